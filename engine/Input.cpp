@@ -1,0 +1,7 @@
+#include "engine/Input.h"
+
+namespace engine {
+
+void InputSystem::BeginFrame(std::uint64_t) {}
+
+}  // namespace engine
