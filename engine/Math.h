@@ -119,6 +119,13 @@ struct Bounds {
   bool Intersects(const Bounds& other) const;
 };
 
+// A half-line from `origin` along the unit vector `direction`.
+struct Ray {
+  Vector3 origin{0.0f};
+  Vector3 direction{0.0f, 0.0f, 1.0f};
+  Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
 // "(x, y, z)" with two decimals, the engine's text form of vectors in logs.
 std::string ToString(const Vector2& v);
 std::string ToString(const Vector3& v);
