@@ -46,8 +46,11 @@ World::World()
 
 World::~World() {
   routines_.Clear();
-  // Components are released while the physics world still exists.
   graveyard_.clear();
+  // Components go first, while their objects and the physics world still exist.
+  for (Slot& slot : slots_) {
+    if (dynamic_cast<Component*>(slot.object.get())) slot.object.reset();
+  }
   for (Slot& slot : slots_) slot.object.reset();
   physics_.reset();
   gCurrent = previous_;
