@@ -1,0 +1,39 @@
+#pragma once
+// Base of every component of an entity. The owning Entity initialises it when
+// first enabled; its per-tick work runs in the one engine phase chosen by
+// `updateMode`. The engine's tick hooks are sealed here, so a subclass's own
+// creation or first-enable hook (Awake, Start) cannot break the dispatch.
+
+#include "ec/UpdateMode.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace GameFramework::EC {
+
+class Entity;
+
+class EntityComponent : public engine::Component {
+ public:
+  // Read when the component is enabled; a change takes effect at the next enable.
+  UpdateMode updateMode = UpdateMode::Normal;
+
+  // Sets the owning entity, then runs OnInit.
+  void Init(Entity& owner);
+  // None until Init has run, or once the entity is destroyed.
+  Entity* GetEntity() const;
+
+  // The component's own initialisation; runs once, from the entity's first enable.
+  virtual void OnInit() = 0;
+  // The per-tick work; `dt` is the tick's length in seconds of game time.
+  virtual void OnUpdate(float dt) = 0;
+
+  engine::UpdatePhase Phases() const final;
+  void Update() final;
+  void FixedUpdate() final;
+  void LateUpdate() final;
+
+ protected:
+  engine::Ref<Entity> entity;
+};
+
+}  // namespace GameFramework::EC
