@@ -36,6 +36,7 @@ void AttachComponent(SceneObject& owner, Component* component, const ComponentTy
 
 World::World()
     : routines_(*this),
+      tweens_(*this),
       physics_(std::make_unique<PhysicsWorld>(*this)),
       input_(std::make_unique<InputSystem>()),
       random_(std::make_unique<RandomSource>()) {
@@ -46,6 +47,7 @@ World::World()
 
 World::~World() {
   routines_.Clear();
+  tweens_.Clear();
   graveyard_.clear();
   // Components go first, while their objects and the physics world still exist.
   for (Slot& slot : slots_) {
@@ -371,9 +373,10 @@ void World::Step(float unscaledDelta) {
     time_.fixedAccumulator -= time_.fixedDeltaTime;
     FixedStep();
   }
-  // Frame updates, then routines waiting for frames or seconds.
+  // Frame updates, tweens, then routines waiting for frames or seconds.
   RunStarts();
   RunPhase(FramePhase);
+  tweens_.Tick(time_.deltaTime, time_.frameCount);
   routines_.ResumeFrameWaits();
   ProcessTimedDestroys();
   // After-all-updates updates.
@@ -620,6 +623,7 @@ void World::LoadNow(int buildIndex) {
   for (SceneObject* root : roots) {
     if (root->state_ != ObjectState::Destroyed) DestroyObjectNow(*root);
   }
+  navMesh_.ClearSurfaces();
   activeScene_ = buildIndex;
   loadingScene_ = buildIndex;
   BeginActivationBatch();

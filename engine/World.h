@@ -5,11 +5,13 @@
 
 #include "engine/Event.h"
 #include "engine/Math.h"
+#include "engine/NavMesh.h"
 #include "engine/Object.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/TweenSystem.h"
 
 #include <cstdint>
 #include <memory>
@@ -90,6 +92,8 @@ class World {
   TimeState& GetTime() { return time_; }
   const TimeState& GetTime() const { return time_; }
   RoutineScheduler& Routines() { return routines_; }
+  TweenSystem& Tweens() { return tweens_; }
+  NavMesh& Navigation() { return navMesh_; }
   PhysicsWorld& Physics() { return *physics_; }
   InputSystem& Input() { return *input_; }
   RandomSource& Random() { return *random_; }
@@ -167,6 +171,8 @@ class World {
 
   TimeState time_;
   RoutineScheduler routines_;
+  TweenSystem tweens_;
+  NavMesh navMesh_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<InputSystem> input_;
   std::unique_ptr<RandomSource> random_;
