@@ -10,6 +10,7 @@
 #include "engine/SceneObject.h"
 #include "engine/TypeRegistry.h"
 
+#include <type_traits>
 #include <vector>
 
 namespace GameFramework::EC {
@@ -64,13 +65,16 @@ T* Entity::GetEntityComponent(bool add) {
     LogMissing(type);
     return nullptr;
   }
-  if (T* added = AddEntityComponent<T>()) return added;
+  if constexpr (!std::is_abstract_v<T>) {
+    if (T* added = AddEntityComponent<T>()) return added;
+  }
   LogAddFailed(type);
   return nullptr;
 }
 
 template <class T>
 T* Entity::AddEntityComponent() {
+  static_assert(std::is_base_of_v<EntityComponent, T> && !std::is_abstract_v<T>, "only a concrete component can be added");
   const engine::TypeKey type = engine::KeyOf<T>();
   if (Find(type)) {
     LogAlreadyPresent(type);

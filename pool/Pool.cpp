@@ -1,0 +1,46 @@
+#include "pool/Pool.h"
+
+#include "engine/Debug.h"
+#include "engine/World.h"
+
+namespace ObjectPool {
+
+AF_REGISTER_TYPE(Pool, void, "ObjectPool.Pool");
+
+std::vector<engine::Ref<engine::SceneObject>>& Pool::PooledItems() {
+  static std::vector<engine::Ref<engine::SceneObject>> pooledItems;
+  return pooledItems;
+}
+
+void Pool::CreateObjectPool(const std::vector<PoolItem>& items) {
+  auto& pooled = PooledItems();
+  // Copies that went with an unloaded level would otherwise pile up level after level.
+  std::erase_if(pooled, [](const engine::Ref<engine::SceneObject>& entry) { return !entry; });
+  engine::World& world = engine::World::Current();
+  for (const PoolItem& item : items) {
+    const engine::SceneObject* source = item.templateObject.Get();
+    if (!source) {
+      if (item.amount > 0) engine::Debug::LogError("CreateObjectPool: a pool item has no template object; it is skipped.");
+      continue;
+    }
+    for (std::int32_t i = 0; i < item.amount; ++i) {
+      // Deactivated within the batch, so the copy wakes only once it is handed out.
+      world.BeginActivationBatch();
+      engine::SceneObject& copy = world.Instantiate(*source);
+      copy.SetActive(false);
+      world.EndActivationBatch();
+      pooled.emplace_back(copy);
+    }
+  }
+}
+
+engine::SceneObject* Pool::GetObject(std::string_view requestedObjectTag) {
+  for (const engine::Ref<engine::SceneObject>& entry : PooledItems()) {
+    engine::SceneObject* object = entry.Get();
+    if (!object || !object->IsLive()) continue;
+    if (!object->ActiveInHierarchy() && object->CompareTag(requestedObjectTag)) return object;
+  }
+  return nullptr;
+}
+
+}  // namespace ObjectPool

@@ -1,0 +1,32 @@
+#pragma once
+// A program-wide pool of pre-made inactive copies, handed out by tag. Handing
+// back is implicit: a copy that its user deactivates is free again. Copies
+// belong to the level they were made in and go with it; their entries then
+// read as none and are skipped.
+
+#include "pool/PoolItem.h"
+
+#include "engine/Ref.h"
+#include "engine/SceneObject.h"
+
+#include <string_view>
+#include <vector>
+
+namespace ObjectPool {
+
+class Pool {
+ public:
+  Pool() = delete;
+
+  // Makes `amount` inactive copies of each item's template, in list order, and
+  // adds them to the pool (after the copies made before).
+  static void CreateObjectPool(const std::vector<PoolItem>& items);
+  // The first pooled copy that is not active in the hierarchy and carries the
+  // tag; none when there is none. It stays inactive: the caller activates it.
+  static engine::SceneObject* GetObject(std::string_view requestedObjectTag);
+
+ private:
+  static std::vector<engine::Ref<engine::SceneObject>>& PooledItems();
+};
+
+}  // namespace ObjectPool

@@ -1,0 +1,16 @@
+#pragma once
+// One line of a pool's set-up: a template object and how many copies to make.
+
+#include "engine/Ref.h"
+#include "engine/SceneObject.h"
+
+#include <cstdint>
+
+namespace ObjectPool {
+
+struct PoolItem {
+  engine::Ref<engine::SceneObject> templateObject;  // what to copy
+  std::int32_t amount = 0;
+};
+
+}  // namespace ObjectPool

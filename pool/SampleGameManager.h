@@ -1,0 +1,22 @@
+#pragma once
+// Demonstration driver of the pool: fills it from its list when first enabled,
+// then activates one pooled "Cube" per frame until none is left.
+
+#include "pool/PoolItem.h"
+
+#include "engine/Component.h"
+
+#include <vector>
+
+namespace ObjectPool {
+
+class SampleGameManager : public engine::Component {
+ public:
+  std::vector<PoolItem> itemsToBePooled;
+
+  void Start() override;
+  void Update() override;
+  engine::UpdatePhase Phases() const override { return engine::UpdatePhase::Frame; }
+};
+
+}  // namespace ObjectPool

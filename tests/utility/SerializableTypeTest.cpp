@@ -1,0 +1,149 @@
+#include "utility/SerializableEntityComponent.h"
+#include "utility/SerializableType.h"
+
+#include "ec/EntityComponent.h"
+#include "engine/Debug.h"
+#include "engine/TypeRegistry.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using GameFramework::Utility::SerializableEntityComponent;
+using GameFramework::Utility::SerializableType;
+using engine::Debug;
+using engine::TypeInfo;
+using engine::TypeRegistry;
+using ::testing::ElementsAre;
+
+namespace weapons {
+class Weapon {
+ public:
+  virtual ~Weapon() = default;
+  virtual void Fire() = 0;
+};
+class Rifle : public Weapon {
+  void Fire() override {}
+};
+class Cannon : public Weapon {};  // still abstract
+class HeavyCannon : public Cannon {
+  void Fire() override {}
+};
+class Shovel {};
+class Mortar : public Weapon {
+  void Fire() override {}
+};
+AF_REGISTER_TYPE(Weapon, void, "GameFrameworkTest.Weapons.Weapon");
+AF_REGISTER_TYPE(Rifle, Weapon, "GameFrameworkTest.Weapons.Rifle");
+AF_REGISTER_TYPE(Cannon, Weapon, "GameFrameworkTest.Weapons.Cannon");
+AF_REGISTER_TYPE(HeavyCannon, Cannon, "GameFrameworkTest.Weapons.HeavyCannon");
+AF_REGISTER_TYPE(Shovel, void, "GameFrameworkTest.Tools.Shovel");
+}  // namespace weapons
+
+namespace {
+
+using SerializableWeapon = SerializableType<weapons::Weapon>;
+
+std::vector<std::string> Names(const std::vector<const TypeInfo*>& types) {
+  std::vector<std::string> names;
+  for (const TypeInfo* type : types) names.push_back(type->shortName);
+  return names;
+}
+
+class SerializableTypeTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Debug::Clear(); }
+};
+
+TEST_F(SerializableTypeTest, ValidTypesAreEverySubclassByFullNameAbstractIncluded) {
+  SerializableWeapon choice;
+  EXPECT_THAT(Names(choice.GetValidTypes()), ElementsAre("Cannon", "HeavyCannon", "Rifle"));
+  EXPECT_EQ(choice.GetBaseType(), TypeRegistry::Of<weapons::Weapon>());
+}
+
+TEST_F(SerializableTypeTest, EveryConstructionRebuildsTheSharedList) {
+  SerializableWeapon first;
+  TypeRegistry::Register(engine::KeyOf<weapons::Mortar>(), "GameFrameworkTest.Weapons.Mortar",
+                         engine::KeyOf<weapons::Weapon>(), false);
+  EXPECT_EQ(first.GetValidTypes().size(), 3u);
+  SerializableWeapon second;
+  EXPECT_THAT(Names(first.GetValidTypes()), ElementsAre("Cannon", "HeavyCannon", "Mortar", "Rifle"));
+  EXPECT_EQ(&first.GetValidTypes(), &second.GetValidTypes());
+}
+
+TEST_F(SerializableTypeTest, EntityComponentChoicesAreItsConcreteAndAbstractSubclassesInNameOrder) {
+  SerializableEntityComponent choice;
+  const auto& types = choice.GetValidTypes();
+  const auto* life = TypeRegistry::FindByName("GameFramework.EC.LifeComponent");
+  ASSERT_NE(life, nullptr);
+  EXPECT_NE(std::find(types.begin(), types.end(), life), types.end());
+  EXPECT_EQ(std::find(types.begin(), types.end(), TypeRegistry::Of<GameFramework::EC::EntityComponent>()), types.end());
+  EXPECT_TRUE(std::is_sorted(types.begin(), types.end(),
+                             [](const TypeInfo* a, const TypeInfo* b) { return a->fullName < b->fullName; }));
+  for (const TypeInfo* type : types) {
+    EXPECT_TRUE(TypeRegistry::IsSubclassOf(type->key, engine::KeyOf<GameFramework::EC::EntityComponent>()))
+        << type->fullName;
+  }
+}
+
+TEST_F(SerializableTypeTest, SelectionSurvivesSaveAndLoad) {
+  SerializableWeapon saved;
+  saved.SetSelectedType(TypeRegistry::Of<weapons::HeavyCannon>());
+  saved.OnBeforeSerialize();
+  EXPECT_EQ(saved.data, "GameFrameworkTest.Weapons.HeavyCannon");
+
+  SerializableWeapon loaded;
+  loaded.data = saved.data;
+  loaded.OnAfterDeserialize();
+  EXPECT_EQ(loaded.GetSelectedType(), TypeRegistry::Of<weapons::HeavyCannon>());
+
+  SerializableWeapon none;
+  none.OnBeforeSerialize();
+  EXPECT_EQ(none.data, "");
+  loaded.data = none.data;
+  loaded.OnAfterDeserialize();
+  EXPECT_EQ(loaded.GetSelectedType(), nullptr);
+}
+
+TEST_F(SerializableTypeTest, UnknownSavedNameLoadsAsNoneSilently) {
+  SerializableWeapon loaded;
+  loaded.SetSelectedType(TypeRegistry::Of<weapons::Rifle>());
+  loaded.data = "GameFrameworkTest.Weapons.Removed";
+  loaded.OnAfterDeserialize();
+  EXPECT_EQ(loaded.GetSelectedType(), nullptr);
+  EXPECT_TRUE(Debug::Entries().empty());
+}
+
+TEST_F(SerializableTypeTest, SelectingAClassOutsideTheHierarchyKeepsTheSelection) {
+  SerializableWeapon choice;
+  choice.SetSelectedType(TypeRegistry::Of<weapons::Rifle>());
+  choice.SetSelectedType(TypeRegistry::Of<weapons::Shovel>());
+  choice.SetSelectedType(TypeRegistry::Of<weapons::Weapon>());
+  EXPECT_EQ(choice.GetSelectedType(), TypeRegistry::Of<weapons::Rifle>());
+  ASSERT_EQ(Debug::Entries().size(), 2u);
+  EXPECT_EQ(Debug::Entries()[0].level, engine::LogLevel::Error);
+  EXPECT_EQ(Debug::Entries()[0].text,
+            "Tried to set selected type to GameFrameworkTest.Tools.Shovel which does not inherit from base class "
+            "GameFrameworkTest.Weapons.Weapon.");
+  EXPECT_EQ(Debug::Entries()[1].text,
+            "Tried to set selected type to GameFrameworkTest.Weapons.Weapon which does not inherit from base class "
+            "GameFrameworkTest.Weapons.Weapon.")
+      << "the base itself does not count";
+}
+
+TEST_F(SerializableTypeTest, DebugReadLogsTheShortName) {
+  SerializableWeapon choice;
+  choice.GetSelectedType(true);
+  choice.SetSelectedType(TypeRegistry::Of<weapons::Rifle>());
+  choice.GetSelectedType(false);
+  choice.GetSelectedType(true);
+  ASSERT_EQ(Debug::Entries().size(), 2u);
+  EXPECT_EQ(Debug::Entries()[0].text, "Selected Type was: ");
+  EXPECT_EQ(Debug::Entries()[0].level, engine::LogLevel::Info);
+  EXPECT_EQ(Debug::Entries()[1].text, "Selected Type was: Rifle");
+}
+
+}  // namespace
