@@ -1,7 +1,7 @@
 #include "ec/EntityComponent.h"
 
 #include "ec/Entity.h"
-#include "engine/Time.h"
+#include "engine/World.h"
 
 namespace GameFramework::EC {
 
@@ -23,8 +23,9 @@ engine::UpdatePhase EntityComponent::Phases() const {
   return engine::UpdatePhase::None;
 }
 
-void EntityComponent::Update() { OnUpdate(engine::Time::DeltaTime()); }
-void EntityComponent::FixedUpdate() { OnUpdate(engine::Time::FixedDeltaTime()); }
-void EntityComponent::LateUpdate() { OnUpdate(engine::Time::DeltaTime()); }
+// The clocks are read from the world directly: this runs once per component and tick.
+void EntityComponent::Update() { OnUpdate(engine::World::Current().GetTime().deltaTime); }
+void EntityComponent::FixedUpdate() { OnUpdate(engine::World::Current().GetTime().fixedDeltaTime); }
+void EntityComponent::LateUpdate() { OnUpdate(engine::World::Current().GetTime().deltaTime); }
 
 }  // namespace GameFramework::EC

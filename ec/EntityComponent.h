@@ -4,9 +4,13 @@
 // `updateMode`. The engine's tick hooks are sealed here, so a subclass's own
 // creation or first-enable hook (Awake, Start) cannot break the dispatch.
 
+#include "ec/EntityComponentStorage.h"
 #include "ec/UpdateMode.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+
+#include <cstddef>
+#include <new>
 
 namespace GameFramework::EC {
 
@@ -28,6 +32,14 @@ class EntityComponent : public engine::Component {
   virtual void OnUpdate(float dt) = 0;
 
   engine::UpdatePhase Phases() const final;
+  // Entity components live in packed storage; over-aligned ones on the global heap.
+  static void* operator new(std::size_t size) { return EntityComponentStorage::Allocate(size); }
+  static void operator delete(void* block, std::size_t size) { EntityComponentStorage::Free(block, size); }
+  static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+  static void operator delete(void* block, std::size_t size, std::align_val_t alignment) {
+    ::operator delete(block, size, alignment);
+  }
+
   void Update() final;
   void FixedUpdate() final;
   void LateUpdate() final;

@@ -1,0 +1,56 @@
+#include "ec/EntityComponentStorage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <set>
+#include <vector>
+
+using GameFramework::EC::EntityComponentStorage;
+
+namespace {
+
+TEST(EntityComponentStorage, BlocksOfOneSizeAreAlignedDistinctAndWritable) {
+  std::vector<void*> blocks;
+  for (int i = 0; i < 2000; ++i) {  // more than one chunk
+    void* block = EntityComponentStorage::Allocate(88);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % alignof(std::max_align_t), 0u);
+    std::memset(block, i & 0xff, 88);
+    blocks.push_back(block);
+  }
+  EXPECT_EQ(std::set<void*>(blocks.begin(), blocks.end()).size(), blocks.size());
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    EXPECT_EQ(static_cast<unsigned char*>(blocks[i])[87], i & 0xff) << "no block overlaps another";
+  }
+  for (void* block : blocks) EntityComponentStorage::Free(block, 88);
+}
+
+TEST(EntityComponentStorage, FreedBlockGoesToTheNextComponentOfItsSizeOnly) {
+  void* first = EntityComponentStorage::Allocate(200);
+  EntityComponentStorage::Free(first, 200);
+  void* otherSize = EntityComponentStorage::Allocate(40);
+  EXPECT_NE(otherSize, first);
+  void* sameSize = EntityComponentStorage::Allocate(196);  // same rounded size
+  EXPECT_EQ(sameSize, first);
+  EntityComponentStorage::Free(otherSize, 40);
+  EntityComponentStorage::Free(sameSize, 196);
+
+  void* large = EntityComponentStorage::Allocate(4096);
+  std::memset(large, 0, 4096);
+  EntityComponentStorage::Free(large, 4096);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+TEST(EntityComponentStorageDeathTest, UseAfterFreeIsReported) {
+  EXPECT_DEATH(
+      {
+        auto* block = static_cast<volatile char*>(EntityComponentStorage::Allocate(64));
+        EntityComponentStorage::Free(const_cast<char*>(block), 64);
+        block[8] = 1;
+      },
+      "use-after-poison");
+}
+#endif
+
+}  // namespace
