@@ -1,0 +1,44 @@
+#pragma once
+// Chooses after each scene load which bonus the new level gets: every due
+// entry in order, or one due entry at random. Lives with the level manager on
+// the persistent game-manager object, so the board template and its placement
+// transform must survive scene loads too.
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "flow/BonusSectionInformation.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+namespace GameFramework {
+
+enum class BonusSectionOrder : std::int32_t { Sequential = 0, Random = 1 };
+
+class BonusSection final : public engine::Component {
+ public:
+  BonusSectionOrder orderOfApperanceOfBonusSections = BonusSectionOrder::Sequential;
+  std::vector<BonusSectionInformation> informationOnBonusSections;
+  // Template of the reward-multiplier board.
+  engine::Ref<engine::SceneObject> rewardMultiplierBoard;
+  // Where and how the board is placed.
+  engine::Ref<engine::Transform> rewardMultiplierBoardTransform;
+  bool turnOffSequentialWarning = false;
+
+  // Chooses and runs the bonus for the level with build index `levelNumber`.
+  void CheckSections(int levelNumber);
+  void PickSuitableSectionSequentially(int levelNumber);
+  // One due entry, uniformly among the due ones; nothing when none is due.
+  void PickSuitableSectionRandomly(int levelNumber);
+  void ExecuteSection(const BonusSectionInformation& section);
+  void CreateRewardMultiplierBoard();
+  // Flags the level's UI manager to show the treasure screen at the next win.
+  void KeyChestFunctionality();
+};
+
+}  // namespace GameFramework

@@ -1,0 +1,84 @@
+#include "flow/GameManager.h"
+
+#include "engine/Analytics.h"
+#include "engine/Debug.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "flow/LevelManager.h"
+#include "ui/UIManager.h"
+
+#include <string>
+
+namespace GameFramework {
+
+AF_REGISTER_TYPE(GameManager, engine::Component, "GameFramework.GameManager");
+
+void GameManager::Awake() {
+  // Each reload of scene 0 brings a second game manager, which removes itself.
+  if (GameManager* live = instance.Get(); live && live != this) {
+    engine::World::Current().Destroy(Owner());
+    return;
+  }
+  instance = this;
+  engine::World::Current().DontDestroyOnLoad(Owner());
+  InitGame();
+}
+
+void GameManager::InitGame() {
+  engine::Analytics::Initialize();
+  if (LevelManager* level = levelManager.Get()) {
+    level->Init();
+  } else {
+    engine::Debug::LogError("GameManager has no LevelManager: no level is loaded.");
+  }
+}
+
+LevelManager* GameManager::Level() {
+  GameManager* live = instance.Get();
+  return live ? live->levelManager.Get() : nullptr;
+}
+
+void GameManager::SetLevel(LevelManager* level) {
+  if (GameManager* live = instance.Get()) live->levelManager = level;
+}
+
+void GameManager::StartGame() {
+  gameEnded = false;
+  ResumeGame();
+  onGameStart.Raise();
+  engine::Debug::Log("Starting Game.");
+}
+
+void GameManager::EndGame(bool wasLevelComplete) {
+  if (gameEnded) return;
+  // A loss with the respawn option and an activated checkpoint respawns the
+  // player here instead of ending the level; that branch arrives with checkpoints.
+  engine::Debug::Log(std::string("Game Ended. Was Level Completed: ") + (wasLevelComplete ? "True" : "False"));
+  gameEnded = true;
+  LevelManager* level = Level();
+  UI::UIManager* ui = level ? level->UI() : nullptr;
+  if (!ui) return;
+  if (wasLevelComplete) {
+    ui->LevelCompleted();
+  } else {
+    ui->LevelFailed();
+  }
+}
+
+void GameManager::PauseGame() {
+  engine::Time::SetTimeScale(0.0f);
+  isPaused = true;
+}
+
+void GameManager::ResumeGame() {
+  engine::Time::SetTimeScale(1.0f);
+  isPaused = false;
+}
+
+engine::RoutineHandle GameManager::StartPersistentRoutine(engine::Routine routine) {
+  GameManager* live = instance.Get();
+  return live ? live->StartRoutine(std::move(routine)) : engine::RoutineHandle{};
+}
+
+}  // namespace GameFramework

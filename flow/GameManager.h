@@ -1,0 +1,52 @@
+#pragma once
+// The one object that lives for the whole run: the global game state (ended,
+// paused), the start, pause, resume and end of a level, and the access point
+// to the current level through its LevelManager. Sits on the persistent
+// game-manager object of build scene 0, next to LevelManager and BonusSection.
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+
+namespace GameFramework {
+
+class LevelManager;
+
+class GameManager final : public engine::Component {
+ public:
+  // The live game manager; none before the first scene and after it is gone.
+  static inline engine::Ref<GameManager> instance;
+  // Raised by StartGame; an extension point nothing in the game subscribes to.
+  static inline engine::Event<> onGameStart;
+  // True from a completed EndGame until the next StartGame.
+  static inline bool gameEnded = false;
+  // True from PauseGame until ResumeGame.
+  static inline bool isPaused = false;
+
+  engine::Ref<LevelManager> levelManager;
+  // A lost level respawns the player at the activated checkpoint instead of ending.
+  bool respawnAtCheckpointOnPlayerDeath = false;
+
+  // The level manager of the live instance; null without one.
+  static LevelManager* Level();
+  static void SetLevel(LevelManager* level);
+
+  static void StartGame();
+  // Ends the level once: further calls are ignored until the next StartGame.
+  static void EndGame(bool wasLevelComplete);
+  static void PauseGame();
+  static void ResumeGame();
+  static bool IsGameRunning() { return !gameEnded && !isPaused; }
+  static bool IsGamePaused() { return isPaused; }
+  // Runs `routine` on the game manager, so that it survives the object that
+  // asked for it; does nothing without an instance.
+  static engine::RoutineHandle StartPersistentRoutine(engine::Routine routine);
+
+  // The start-up work: analytics, then the level manager's first load.
+  void InitGame();
+
+  void Awake() override;
+};
+
+}  // namespace GameFramework

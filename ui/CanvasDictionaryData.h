@@ -1,0 +1,20 @@
+#pragma once
+// One canvas of a level as the level data lists it for the UI manager.
+
+#include "engine/Ref.h"
+#include "ui/GameCanvas.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace GameFramework::UI {
+
+struct CanvasDictionaryData {
+  GameCanvas canvasName = GameCanvas::Menu;
+  engine::Ref<engine::SceneObject> canvas;
+  // The canvas may appear in recording mode.
+  bool shouldUseForRecording = false;
+};
+
+}  // namespace GameFramework::UI

@@ -1,0 +1,21 @@
+#pragma once
+// The game-over screen: retry reloads the level.
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace GameFramework::UI {
+
+class UIManager;
+
+class GameOverCanvas final : public engine::Component {
+ public:
+  engine::Ref<UIManager> uIManager;
+
+  // All canvases off, then the active scene again.
+  void OnRetryButtonPressed();
+  // The revive button has no action.
+  void OnReviveWithAddButtonPressed() {}
+};
+
+}  // namespace GameFramework::UI

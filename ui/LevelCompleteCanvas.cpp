@@ -1,0 +1,53 @@
+#include "ui/LevelCompleteCanvas.h"
+
+#include "engine/AudioSource.h"
+#include "engine/Debug.h"
+#include "engine/Text.h"
+#include "ui/UIManager.h"
+
+#include <string>
+
+namespace GameFramework::UI {
+
+AF_REGISTER_TYPE(LevelCompleteCanvas, engine::Component, "GameFramework.UI.LevelCompleteCanvas");
+
+namespace {
+// A missing label is skipped, so that the count goes on with the other.
+void SetLabel(const engine::Ref<engine::Text>& label, int value) {
+  if (engine::Text* live = label.Get()) live->text = std::to_string(value);
+}
+}  // namespace
+
+void LevelCompleteCanvas::SetKillCount(int value) {
+  engine::Debug::Log(std::to_string(value));
+  killCount_ = value;
+}
+
+void LevelCompleteCanvas::Show(int killCount) {
+  killCount_ = killCount;
+  if (text) {
+    SetLabel(text, 0);
+    SetLabel(scoreText, 0);
+  }
+  // A routine runs only on an active canvas: shown while the treasure screen
+  // is up instead, the texts read 0 and nothing is counted.
+  if (IsActiveAndEnabled()) StartRoutine(ShowKills());
+}
+
+engine::Routine LevelCompleteCanvas::ShowKills() {
+  for (int kill = 1; kill <= killCount_; ++kill) {
+    SetLabel(text, kill);
+    SetLabel(scoreText, kill * 100);
+    if (engine::AudioSource* tick = aso.Get()) {
+      tick->Play();
+      tick->pitch *= 1.5f;
+    }
+    co_await engine::Seconds(0.25f);
+  }
+}
+
+void LevelCompleteCanvas::OnNextLevelButtonPressed() {
+  if (UIManager* ui = UIManager::Required(uIManager, *this)) ui->NextLevel();
+}
+
+}  // namespace GameFramework::UI

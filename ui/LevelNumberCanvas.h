@@ -1,0 +1,27 @@
+#pragma once
+// The level-number banner: shows "Level N" each time it becomes active.
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class Text;
+}
+
+namespace GameFramework::UI {
+
+class UIManager;
+
+class LevelNumberCanvas final : public engine::Component {
+ public:
+  engine::Ref<UIManager> uIManager;
+  // Optional.
+  engine::Ref<engine::Text> levelNumberText;
+
+  // "Level " + the current level number (build index 0 reads as level 1).
+  void DisplayLevelText();
+
+  void OnEnable() override { DisplayLevelText(); }
+};
+
+}  // namespace GameFramework::UI

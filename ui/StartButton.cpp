@@ -1,0 +1,21 @@
+#include "ui/StartButton.h"
+
+#include "engine/Debug.h"
+#include "engine/SceneObject.h"
+#include "ui/MenuCanvas.h"
+
+namespace GameFramework::UI {
+
+AF_REGISTER_TYPE(StartButton, engine::Component, "GameFramework.UI.StartButton");
+
+void StartButton::OnPointerDown(const engine::PointerEvent& /*event*/) {
+  engine::Transform* parent = GetTransform().Parent();
+  MenuCanvas* menu = parent ? parent->Owner().GetComponent<MenuCanvas>() : nullptr;
+  if (!menu) {
+    engine::Debug::LogError("StartButton needs a MenuCanvas on its parent.");
+    return;
+  }
+  menu->OnTapToStartPressed();
+}
+
+}  // namespace GameFramework::UI
