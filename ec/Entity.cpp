@@ -32,10 +32,14 @@ void Entity::Awake() {
 
 void Entity::Start() {
   // The live list, not the map: a component's OnInit may already look up any
-  // sibling, initialised or not.
+  // sibling, initialised or not. Components attached after creation (an object
+  // built outside an activation batch) are registered here too.
   std::vector<engine::Ref<EntityComponent>> components;
   for (engine::Component* component : Owner().Components()) {
-    if (auto* entityComponent = dynamic_cast<EntityComponent*>(component)) components.emplace_back(entityComponent);
+    auto* entityComponent = dynamic_cast<EntityComponent*>(component);
+    if (!entityComponent || !entityComponent->IsLive()) continue;
+    components.emplace_back(entityComponent);
+    if (!Find(entityComponent->Type().key)) Store(entityComponent->Type().key, *entityComponent);
   }
   for (const engine::Ref<EntityComponent>& ref : components) {
     if (EntityComponent* component = ref.Get(); component && component->IsLive()) component->Init(*this);

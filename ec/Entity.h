@@ -1,7 +1,8 @@
 #pragma once
 // The root of an actor. When its scene object is created it indexes the entity
 // components on that object (never its parents or children) by their exact
-// class; when first enabled it initialises them in their order on the object.
+// class; when first enabled it initialises them in their order on the object
+// (indexing those attached in between as well).
 // Other code asks the entity for a component of a class instead of searching.
 
 #include "ec/EntityComponent.h"

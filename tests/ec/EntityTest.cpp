@@ -214,6 +214,15 @@ TEST_F(EntityTest, InitialisationFollowsObjectOrderAndSeesLaterSiblingsUninitial
   EXPECT_THAT(log, ElementsAre("A.0.062500", "B.0.062500", "C.0.062500")) << "OnInit runs once";
 }
 
+TEST_F(EntityTest, ComponentsAttachedBeforeTheFirstEnableAreIndexedAndInitialised) {
+  SceneObject& soldier = world.CreateObject("Soldier");
+  auto& entity = soldier.AddComponent<Entity>();  // created at once, before its siblings exist
+  auto& life = soldier.AddComponent<LifeComponent>();
+  world.Step(0.0625f);
+  EXPECT_EQ(entity.GetEntityComponent<LifeComponent>(), &life);
+  EXPECT_TRUE(life.IsAlive());
+}
+
 TEST_F(EntityTest, EachModeTicksInExactlyOnePhase) {
   Build("Soldier", [&](SceneObject& o) {
     o.AddComponent<Entity>();
