@@ -1,23 +1,171 @@
 #pragma once
-// The physics world of a World: colliders, rigid bodies and contacts on Bullet.
+// The physics world of a World: colliders, rigid bodies, layers and contacts,
+// on Bullet (a discrete dynamics world over a deferred dbvt broadphase).
+//
+// Contacts. After every step the pairs that overlap in this step are collected
+// from the dispatcher's manifolds (a pair overlaps when one of its contact
+// points has a distance below 0, so boxes that only touch faces do not),
+// sorted by (collider id, collider id, kind) and diffed with the previous
+// step's list into exits, enters and stays. DispatchContacts raises them in
+// that order (exits, then enters, then stays; pair order within each), each
+// pair once per step, on every live component of both objects, lower collider
+// id first:
+//  - OnTriggerEnter/Stay/Exit(other) when at least one of the two colliders is
+//    a trigger;
+//  - OnCollisionEnter/Stay/Exit(collision) when both are solid and at least one
+//    belongs to a non-kinematic rigid body. Other solid pairs raise nothing.
+// Stay starts with the step after enter. Nothing runs inside Bullet's callbacks.
+//
+// Gone sides. A pair is raised only if, when its turn comes, both colliders are
+// live and in the physics world. So a pair that ends because a collider left
+// the physics world (disabled, its object deactivated or destroyed) is dropped:
+// neither side gets an exit. Destroy (end of frame) inside a callback lets the
+// rest of that pair's calls run; DestroyImmediate of either side stops them.
+// Each call is guarded: a failure ends that call only and is logged as an error.
+//
+// Moves. Transform changes of objects with colliders are queued by MarkMoved
+// and applied before each step and each query, so only moved objects refresh
+// their broadphase boxes (besides active dynamic bodies). Static colliders (no
+// rigid body) rest asleep until their pose first changes: two statics that have
+// never moved are not tested against each other.
+//
+// Layers. Layer i is the Bullet filter group 1 << i; its mask holds the layers
+// it meets, from the 32x32 matrix set by IgnoreLayerCollision, so pairs on
+// ignored layers never reach the narrowphase.
+
+#include "engine/Collision.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class btBroadphaseInterface;
+class btCollisionConfiguration;
+class btCollisionDispatcher;
+class btCollisionObject;
+class btCollisionShape;
+class btConstraintSolver;
+class btTransform;
 
 namespace engine {
 
+class Collider;
+class Component;
+class RigidBody;
 class SceneObject;
 class World;
+struct RaycastHit;
 
 class PhysicsWorld {
  public:
-  explicit PhysicsWorld(World& world) : world_(world) {}
-  // Syncs moved transforms, simulates one step and collects this step's contacts.
+  explicit PhysicsWorld(World& world);
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // Applies queued moves, simulates one step and collects this step's contacts.
   void Step(float seconds);
   // Raises the enter, stay and exit calls of the contacts collected by Step.
   void DispatchContacts();
   // The object's transform changed; its colliders are re-synced before the next step.
   void MarkMoved(SceneObject& object);
 
+  bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, int layerMask);
+  Vector3 Gravity() const { return gravity_; }
+  void SetGravity(const Vector3& gravity);
+  void IgnoreLayerCollision(int a, int b, bool ignore);
+  bool GetIgnoreLayerCollision(int a, int b) const;
+  int NameToLayer(std::string_view name) const;
+  std::string LayerToName(int layer) const;
+  void SetLayerName(int layer, std::string name);
+  // Pairs in the broadphase, for tests and benchmarks.
+  std::size_t PairCount() const;
+
  private:
+  friend class Collider;
+  friend class RigidBody;
+  class DynamicsWorld;
+
+  enum class ContactKind : std::uint8_t { Trigger, Collision };
+  enum class ContactPhase : std::uint8_t { Enter, Stay, Exit };
+  // One overlapping pair of a step; its points (solid pairs only) are in points_.
+  struct PairRecord {
+    ObjectId a;  // colliders, a < b
+    ObjectId b;
+    ContactKind kind = ContactKind::Trigger;
+    std::uint32_t firstPoint = 0;
+    std::uint32_t pointCount = 0;
+  };
+  // Colliders and body of one scene object, indexed by the object's slot.
+  struct ObjectEntry {
+    Collider* colliders = nullptr;  // in enable order, linked by Collider::next_
+    RigidBody* body = nullptr;
+  };
+
+  // Called by colliders and rigid bodies when they join or leave. While the
+  // world ends, transforms may be gone already: `worldEnds` only lets go.
+  void AddCollider(Collider& collider);
+  void RemoveCollider(Collider& collider, bool worldEnds = false);
+  void AddBody(RigidBody& body);
+  void RemoveBody(RigidBody& body);
+  Bounds BoundsOf(const Collider& collider);
+
+  ObjectEntry& EntryOf(const SceneObject& object);
+  void QueueSync(SceneObject& object);
+  void SyncMoved();
+  btTransform ShapePose(const Collider& collider, const Vector3& scale) const;
+  void SyncCollider(Collider& collider);
+  bool RefreshShape(Collider& collider, const Vector3& scale);
+  void Label(Collider& collider) const;
+  void Insert(btCollisionObject& object, int layer);
+  void Extract(btCollisionObject& object);
+  void CleanPairs(btCollisionObject& object);
+  Collider* ChoosePrimary(const SceneObject& object);
+  void SetPrimary(RigidBody& body, Collider* primary);
+  void ConfigureBody(RigidBody& body, float step);
+  btTransform BodyPose(const RigidBody& body, const Vector3& position, const Quaternion& rotation) const;
+  void PrepareBodies(float step);
+  void RefreshBodyAabbs();
+  void WriteBack(RigidBody& body);
+  void CollectContacts();
+  void ForgetUnsolvedContacts();
+  void DiffContacts();
+  void Deliver(const PairRecord& pair, ContactPhase phase);
+  void Notify(Collider& self, Collider& other, const PairRecord& pair, ContactPhase phase, bool flipped);
+  void NotifyComponents(SceneObject& object, Collider& other, ContactPhase phase);
+  void NotifyComponents(SceneObject& object, const Collision& collision, ContactPhase phase);
+
   World& world_;
+  std::unique_ptr<btCollisionConfiguration> configuration_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btBroadphaseInterface> broadphase_;
+  std::unique_ptr<btConstraintSolver> solver_;
+  std::unique_ptr<DynamicsWorld> dynamics_;
+  std::unique_ptr<btCollisionShape> emptyShape_;  // of bodies without a collider
+
+  Vector3 gravity_{0.0f, -9.81f, 0.0f};
+  std::array<std::uint32_t, 32> layerMasks_{};  // bit j of entry i: layers i and j meet
+  std::array<std::string, 32> layerNames_;
+
+  std::vector<ObjectEntry> entries_;
+  std::vector<RigidBody*> bodies_;  // non-owning; the bodies in the physics world
+  std::vector<ObjectId> moved_;     // objects whose colliders wait for a sync
+
+  // Reused every step, so that steps allocate nothing once warm.
+  std::vector<PairRecord> current_;
+  std::vector<PairRecord> previous_;
+  std::vector<ContactPoint> points_;
+  std::vector<PairRecord> exits_;
+  std::vector<PairRecord> enters_;
+  std::vector<PairRecord> stays_;
+  std::vector<ContactPoint> sideContacts_;
+  std::vector<btCollisionObject*> refiltered_;
 };
 
 }  // namespace engine

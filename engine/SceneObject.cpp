@@ -1,6 +1,7 @@
 #include "engine/SceneObject.h"
 
 #include "engine/Debug.h"
+#include "engine/PhysicsWorld.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 
@@ -34,7 +35,11 @@ void SceneObject::SetLayer(int layer) {
     return;
   }
   layer_ = layer;
-  physicsDirty_ = true;
+  // Its colliders take the new layer's filter at the next physics step.
+  if (colliderCount_ > 0 && !physicsDirty_) {
+    physicsDirty_ = true;
+    world_->Physics().MarkMoved(*this);
+  }
 }
 
 }  // namespace engine

@@ -66,6 +66,7 @@ class SceneObject final : public Object {
  private:
   friend class World;
   friend class Transform;
+  friend class PhysicsWorld;
   SceneObject() = default;
 
   template <class T, class Visit>
