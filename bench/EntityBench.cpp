@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -143,10 +144,14 @@ void Lookup(benchmark::State& state) {
 void LookupHit(benchmark::State& state) { Lookup<TickerC>(state); }
 void LookupMiss(benchmark::State& state) { Lookup<GameFramework::EC::LifeComponent>(state); }
 
-BENCHMARK(EntityFrames)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlainVirtualCalls)->Unit(benchmark::kMillisecond);
-BENCHMARK(LookupHit);
-BENCHMARK(LookupMiss);
+double Minimum(const std::vector<double>& values) {
+  return values.empty() ? 0.0 : *std::min_element(values.begin(), values.end());
+}
+
+BENCHMARK(EntityFrames)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Minimum);
+BENCHMARK(PlainVirtualCalls)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Minimum);
+BENCHMARK(LookupHit)->ComputeStatistics("min", Minimum);
+BENCHMARK(LookupMiss)->ComputeStatistics("min", Minimum);
 
 }  // namespace
 }  // namespace bench
