@@ -1,0 +1,33 @@
+#include "movement/SplinePoint.h"
+
+#include "engine/Debug.h"
+#include "engine/Transform.h"
+#include "engine/TypeRegistry.h"
+
+AF_REGISTER_TYPE(SplinePoint, void, "SplinePoint");
+
+SplinePoint::SplinePoint(engine::SceneObject* object) {
+  if (!object || !object->IsLive()) {
+    engine::Debug::LogError(
+        "Trying to Create SplinePoint but the provided SceneObject is invalid! In SplinePoint Constructor in Spline.");
+    return;
+  }
+  pointObject = object;
+  const engine::Transform& transform = object->GetTransform();
+  if (transform.ChildCount() < 2) {
+    engine::Debug::LogWarning("SplinePoint " + object->Name() +
+                              " has fewer than two handle children. Using the point itself as both handles.");
+    handle1 = object;
+    handle2 = object;
+    return;
+  }
+  handle1 = transform.GetChild(0)->Owner();
+  handle2 = transform.GetChild(1)->Owner();
+}
+
+bool SplinePoint::IsValid() const { return pointObject.Get() && handle1.Get() && handle2.Get(); }
+
+engine::Vector3 SplinePoint::LocationOf(const engine::Ref<engine::SceneObject>& object) {
+  const engine::SceneObject* live = object.Get();
+  return live ? live->GetTransform().Position() : engine::Vec3::Zero;
+}

@@ -1,0 +1,278 @@
+#include "movement/Spline.h"
+
+#include "engine/Debug.h"
+#include "engine/LineRenderer.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+void ExpectNear(const std::optional<Vector3>& actual, const Vector3& expected) {
+  ASSERT_TRUE(actual.has_value());
+  EXPECT_NEAR(Vec3::Distance(*actual, expected), 0.0f, 1e-4f) << ToString(*actual) << " vs " << ToString(expected);
+}
+
+class SplineTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Debug::Clear(); }
+
+  // A control point at p whose handles sit at p - side and p + side.
+  void AddPoint(const Vector3& p, const Vector3& side) {
+    SceneObject& point = world.CreateObject("Point", &spline.GetTransform());
+    world.CreateObject("H1", &point.GetTransform());
+    world.CreateObject("H2", &point.GetTransform());
+    point.GetTransform().SetPosition(p);
+    point.GetTransform().GetChild(0)->SetPosition(p - side);
+    point.GetTransform().GetChild(1)->SetPosition(p + side);
+    spline.splinePoints.emplace_back(&point);
+  }
+
+  // Three points on a triangle, handles along x.
+  void AddTriangle() {
+    AddPoint({0, 0, 0}, {1, 0, 0});
+    AddPoint({4, 0, 4}, {1, 0, 0});
+    AddPoint({8, 0, 0}, {0, 0, 1});
+  }
+
+  Vector3 Segment(int from, int to, float s) const {
+    const SplinePoint& a = spline.splinePoints[static_cast<std::size_t>(from)];
+    const SplinePoint& b = spline.splinePoints[static_cast<std::size_t>(to)];
+    return Spline::CubicLerp(a.GetPointLocation(), a.GetHandle2Location(), b.GetHandle1Location(),
+                             b.GetPointLocation(), s);
+  }
+
+  World world;
+  SceneObject& splineObject = world.CreateObject("Spline");
+  Spline& spline = splineObject.AddComponent<Spline>();
+};
+
+TEST_F(SplineTest, MiddleOfTheSingleSegmentIsTheBezierMidpoint) {
+  AddPoint({0, 0, 0}, {0, 0, 2});
+  AddPoint({6, 3, 0}, {2, 0, 0});
+  const SplinePoint& a = spline.splinePoints[0];
+  const SplinePoint& b = spline.splinePoints[1];
+  const Vector3 expected = (a.GetPointLocation() + 3.0f * a.GetHandle2Location() + 3.0f * b.GetHandle1Location() +
+                            b.GetPointLocation()) /
+                           8.0f;
+  ExpectNear(spline.GetPointOnSpline(0.5f, false), expected);
+  EXPECT_FALSE(spline.GetPointOnSpline(0.0f, false));
+}
+
+struct SampleCase {
+  const char* name;
+  bool looped;
+  bool editor;
+  float t;
+  // Expected segment and local parameter; from < 0 means no point.
+  int from, to;
+  float s;
+};
+
+class SplineSampleTest : public SplineTest, public ::testing::WithParamInterface<SampleCase> {};
+
+TEST_P(SplineSampleTest, SamplesTheWorkedPoints) {
+  const SampleCase c = GetParam();
+  AddTriangle();
+  spline.looped = c.looped;
+  const std::optional<Vector3> point = spline.GetPointOnSpline(c.t, c.editor);
+  if (c.from < 0) {
+    EXPECT_FALSE(point.has_value());
+  } else {
+    ExpectNear(point, Segment(c.from, c.to, c.s));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, SplineSampleTest,
+    ::testing::Values(SampleCase{"OpenMiddleOfSecondSegment", false, false, 1.5f, 1, 2, 0.5f},
+                      SampleCase{"OpenOnAControlPoint", false, false, 1.0f, -1, -1, 0},
+                      SampleCase{"OpenAtTheEnd", false, false, 2.0f, -1, -1, 0},
+                      SampleCase{"OpenPastTheEnd", false, false, 7.3f, -1, -1, 0},
+                      SampleCase{"OpenNegativeIsClamped", false, false, -0.5f, -1, -1, 0},
+                      SampleCase{"OpenInEditorWraps", false, true, 2.5f, 0, 1, 0.5f},
+                      SampleCase{"LoopedClosingSegment", true, false, 1.5f, 2, 0, 0.25f},
+                      SampleCase{"LoopedOneLapLater", true, false, 3.5f, 2, 0, 0.25f},
+                      SampleCase{"LoopedNegative", true, false, -0.5f, 2, 0, 0.25f},
+                      SampleCase{"LoopedNegativeFirstSegment", true, false, -1.8f, 0, 1, 0.3f},
+                      SampleCase{"LoopedManyLapsBack", true, false, -20.5f, 2, 0, 0.25f},
+                      SampleCase{"NotANumber", true, false, NAN, -1, -1, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SplineTest, FewerThanTwoPointsOrAMissingObjectGiveNoPoint) {
+  AddPoint({0, 0, 0}, {1, 0, 0});
+  EXPECT_FALSE(spline.GetPointOnSpline(0.5f, true));
+  AddPoint({4, 0, 0}, {1, 0, 0});
+  ASSERT_TRUE(spline.GetPointOnSpline(0.5f, false));
+  world.DestroyImmediate(*spline.splinePoints[1].GetHandle1Object());
+  EXPECT_FALSE(spline.GetPointOnSpline(0.5f, false));
+}
+
+TEST_F(SplineTest, CurveFollowsMovedPointObjects) {
+  AddPoint({0, 0, 0}, {1, 0, 0});
+  AddPoint({4, 0, 0}, {1, 0, 0});
+  splineObject.GetTransform().SetPosition({0, 0, 10});
+  ExpectNear(spline.GetPointOnSpline(0.5f, false), {2, 0, 10});
+}
+
+TEST_F(SplineTest, PointObjectWithoutHandlesServesAsItsOwnHandles) {
+  SceneObject& bare = world.CreateObject("Bare");
+  bare.GetTransform().SetPosition({2, 0, 0});
+  const SplinePoint point(&bare);
+  EXPECT_EQ(Debug::Count("SplinePoint Bare has fewer than two handle children. Using the point itself as both handles."),
+            1);
+  EXPECT_EQ(point.GetHandle1Location(), Vector3(2, 0, 0));
+  EXPECT_EQ(point.GetHandle2Location(), Vector3(2, 0, 0));
+
+  const SplinePoint missing(nullptr);
+  EXPECT_TRUE(Debug::Contains(
+      "Trying to Create SplinePoint but the provided SceneObject is invalid! In SplinePoint Constructor in Spline."));
+  EXPECT_FALSE(missing.IsValid());
+}
+
+TEST(SplineMapToRangeTest, MapsClampsAndMirrors) {
+  EXPECT_FLOAT_EQ(Spline::MapToRange(5, 0, 10, 1, 0), 0.5f);
+  EXPECT_FLOAT_EQ(Spline::MapToRange(2, 0, 10, 1, 0), 0.8f);
+  EXPECT_FLOAT_EQ(Spline::MapToRange(15, 0, 10, 0, 1), 1.0f);
+  EXPECT_FLOAT_EQ(Spline::MapToRange(-3, 0, 10, 0, 1), 0.0f);
+  EXPECT_FLOAT_EQ(Spline::MapToRange(7, 0, 10, 2, 2), 2.0f);
+  EXPECT_FLOAT_EQ(Spline::MapToRange(-1, 3, 3, 0, 1), 0.0f) << "equal input bounds: below the start";
+  EXPECT_FLOAT_EQ(Spline::MapToRange(3, 3, 3, 0, 1), 1.0f) << "equal input bounds: at or above the start";
+  EXPECT_FLOAT_EQ(Spline::MapToRange(3, 3, 3, 1, 0), 0.0f);
+}
+
+struct LineCase {
+  const char* name;
+  int pointsInDebugSpline;
+  bool looped;
+  int expectedPositions;
+};
+
+class SplineLineTest : public SplineTest, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(SplineLineTest, RendersEverySegmentAtTheClampedSampleCount) {
+  const LineCase c = GetParam();
+  auto& line = splineObject.AddComponent<LineRenderer>();
+  for (int i = 0; i < 5; ++i) AddPoint({4.0f * static_cast<float>(i), 0, 0}, {1, 0, 0});
+  spline.pointsInDebugSpline = c.pointsInDebugSpline;
+  spline.looped = c.looped;
+  spline.showSplineInGame = true;
+  world.Step(0.1f);
+  ASSERT_EQ(line.PositionCount(), c.expectedPositions);
+  EXPECT_EQ(line.GetPosition(0), Vector3(0, 0, 0));
+  // The last sample lies 1/n short of the end of the last segment.
+  const int segments = c.looped ? 5 : 4;
+  const float samples = static_cast<float>(c.expectedPositions / segments);
+  const Vector3 last = Segment(segments - 1, c.looped ? 0 : 4, 1.0f - 1.0f / samples);
+  EXPECT_NEAR(Vec3::Distance(line.GetPosition(c.expectedPositions - 1), last), 0.0f, 1e-3f);
+
+  spline.showSplineInGame = false;
+  spline.splinePoints.pop_back();
+  world.Step(0.1f);
+  EXPECT_EQ(line.PositionCount(), c.expectedPositions) << "the line is refreshed only while shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, SplineLineTest,
+                         ::testing::Values(LineCase{"BelowSegmentCount", 0, false, 16},
+                                           LineCase{"Seven", 7, false, 28},
+                                           LineCase{"AboveHundred", 150, false, 400},
+                                           LineCase{"LoopedAddsClosingSegment", 0, true, 20}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SplineTest, DebugCurveDrawsHandlesAndSegmentsWhileDebugging) {
+  AddTriangle();
+  spline.pointsInDebugSpline = 10;
+  std::vector<Color> colors;
+  Vector3 lastEnd{};
+  const auto sink = [&](const Vector3&, const Vector3& to, const Color& color) {
+    colors.push_back(color);
+    lastEnd = to;
+  };
+  spline.DrawDebugCurve(sink);
+  EXPECT_TRUE(colors.empty()) << "nothing is drawn with the debug view off";
+
+  spline.debug = true;
+  spline.looped = true;
+  spline.DrawDebugCurve(sink);
+  ASSERT_EQ(colors.size(), 3u * 12u);
+  EXPECT_EQ(std::count(colors.begin(), colors.end(), Color::Red()), 30);
+  EXPECT_NEAR(Vec3::Distance(lastEnd, spline.splinePoints[0].GetPointLocation()), 0.0f, 1e-3f)
+      << "the debug form reaches the end of the closing segment";
+}
+
+class SplineAuthoringTest : public SplineTest {
+ protected:
+  void SetUp() override {
+    SplineTest::SetUp();
+    SceneObject& point = world.CreateTemplate("PointTemplate");
+    world.CreateObject("A", &point.GetTransform());
+    world.CreateObject("B", &point.GetTransform());
+    spline.splinePointTemplate = point;
+    spline.debugSplineTestTemplate = world.CreateTemplate("TestTemplate");
+    splineObject.GetTransform().SetPosition({5, 1, 0});
+  }
+};
+
+TEST_F(SplineAuthoringTest, InitialPointsAreNamedChildrenAroundTheSpline) {
+  spline.SetInitialSplinePoints();
+  ASSERT_EQ(spline.GetNumSplinePoints(), 2);
+  EXPECT_TRUE(spline.IsInitialized());
+  const SceneObject* second = spline.splinePoints[1].GetPointObject();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->Name(), "SplinePoint_1");
+  EXPECT_EQ(second->GetTransform().GetChild(0)->Owner().Name(), "SP1_Handle1");
+  EXPECT_EQ(second->GetTransform().GetChild(1)->Owner().Name(), "SP1_Handle2");
+  EXPECT_EQ(second->GetTransform().Parent(), &splineObject.GetTransform());
+  EXPECT_EQ(spline.splinePoints[0].GetPointLocation(), Vector3(4, 1, 0));
+  EXPECT_EQ(spline.splinePoints[1].GetPointLocation(), Vector3(6, 1, 0));
+
+  spline.SetDebug(true);
+  spline.AddPoint({9, 9, 9});
+  EXPECT_TRUE(Debug::Contains("Adding Spline Point at (9.00, 9.00, 9.00)."));
+
+  const Ref<SceneObject> first(spline.splinePoints[0].GetPointObject());
+  spline.ResetSpline();
+  EXPECT_EQ(first.Get(), nullptr);
+  EXPECT_EQ(spline.GetNumSplinePoints(), 0);
+  EXPECT_FALSE(spline.IsInitialized());
+  EXPECT_FALSE(spline.IsDebugging());
+  EXPECT_EQ(spline.DebugSplineTest(), nullptr);
+}
+
+TEST_F(SplineAuthoringTest, DebugViewKeepsOneTestObjectThatRunsAlongTheCurve) {
+  spline.SetInitialSplinePoints();
+  spline.SetDebug(true);
+  const SceneObject* test = spline.DebugSplineTest();
+  ASSERT_NE(test, nullptr);
+  spline.OnDebugChanged();
+  spline.SetDebug(true);
+  EXPECT_EQ(spline.DebugSplineTest(), test) << "switching on again reuses the test object";
+  EXPECT_EQ(splineObject.GetTransform().ChildCount(), 3);
+
+  spline.EditorUpdate(0.5f);
+  ExpectNear(test->GetTransform().Position(), Vector3(5, 1, 0));
+  spline.EditorUpdate(1.0f);
+  // The parameter wraps in the editor.
+  ExpectNear(test->GetTransform().Position(), Vector3(5, 1, 0));
+
+  spline.ToggleDebug();
+  EXPECT_EQ(spline.DebugSplineTest(), nullptr);
+  EXPECT_EQ(splineObject.GetTransform().ChildCount(), 2);
+}
+
+TEST_F(SplineAuthoringTest, AddingWithoutATemplateChangesNothing) {
+  spline.splinePointTemplate.Reset();
+  spline.AddPoint();
+  EXPECT_EQ(spline.GetNumSplinePoints(), 0);
+  EXPECT_TRUE(Debug::Contains("Couldn't add a point to the spline Spline: it has no spline point template."));
+}
+
+}  // namespace
