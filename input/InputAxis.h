@@ -1,0 +1,10 @@
+#pragma once
+// The gesture axis (screen x or screen y) that feeds an axis mapping.
+
+#include <cstdint>
+
+namespace GameFramework::InputFramework {
+
+enum class InputAxis : std::int32_t { Horizontal = 0, Vertical = 1 };
+
+}  // namespace GameFramework::InputFramework

@@ -1,0 +1,55 @@
+#include "input/Swerving.h"
+
+#include "engine/Input.h"
+#include "engine/Screen.h"
+#include "input/SwerveScale.h"
+
+namespace GameFramework::InputFramework {
+
+AF_REGISTER_TYPE(Swerving, InputMode, "GameFramework.InputFramework.Swerving");
+
+namespace {
+bool& UpdateOnNoInput() {
+  static bool value = false;
+  return value;
+}
+}  // namespace
+
+Swerving::NotifySwerveUpdate& Swerving::OnSwerveUpdate() {
+  static NotifySwerveUpdate onSwerveUpdate;
+  return onSwerveUpdate;
+}
+
+bool Swerving::ShouldUpdateOnNoInput() { return UpdateOnNoInput(); }
+void Swerving::SetShouldUpdateOnNoInput(bool value) { UpdateOnNoInput() = value; }
+
+void Swerving::Update() {
+  UpdateDeviceSpecificInfo();
+  HandleSwerveInput();
+}
+
+void Swerving::UpdateDeviceSpecificInfo() {
+  deviceSpecificPixelToModRatio = PixelToModRatio(fullSwerveScreenWidthPercentage, swerveLimitModifier,
+                                                  engine::Screen::Width(), deviceSpecificPixelToModRatio);
+}
+
+void Swerving::HandleSwerveInput() {
+  const float x = engine::Input::MousePosition().x;
+  bool isSwerving = false;
+  if (engine::Input::GetMouseButtonDown(0)) {
+    lastFrameInputXPosition = initialFrameInputXPosition = x;
+    isSwerving = true;
+  } else if (engine::Input::GetMouseButton(0)) {
+    swerveFactor = (x - lastFrameInputXPosition) * deviceSpecificPixelToModRatio;
+    lastFrameInputXPosition = x;
+    totalFrameInputXDifference = initialFrameInputXPosition - x;
+    isSwerving = true;
+  } else if (engine::Input::GetMouseButtonUp(0)) {
+    swerveFactor = 0.0f;
+    totalFrameInputXDifference = 0.0f;
+  }
+  if (!ShouldUpdateOnNoInput() && !isSwerving) return;
+  if (OnSwerveUpdate().HasHandlers()) OnSwerveUpdate().Raise(swerveFactor, totalFrameInputXDifference, isSwerving);
+}
+
+}  // namespace GameFramework::InputFramework

@@ -1,0 +1,55 @@
+#include "input/Tapping.h"
+
+#include "engine/Camera.h"
+#include "engine/Collider.h"
+#include "engine/Debug.h"
+#include "engine/Input.h"
+#include "engine/Physics.h"
+
+#include <limits>
+
+namespace GameFramework::InputFramework {
+
+AF_REGISTER_TYPE(Tapping, InputMode, "GameFramework.InputFramework.Tapping");
+
+namespace {
+
+bool FirstTouchIs(engine::TouchPhase phase) {
+  return engine::Input::TouchCount() > 0 && engine::Input::GetTouch(0).phase == phase;
+}
+
+// The scene object of the first collider under `screenPoint`, or none.
+engine::SceneObject* ObjectUnder(const engine::Vector2& screenPoint) {
+  engine::Camera* camera = engine::Camera::Main();
+  if (!camera) {
+    engine::Debug::LogWarning("Tapping found no camera tagged MainCamera; the tap hits nothing.");
+    return nullptr;
+  }
+  engine::RaycastHit hit;
+  const float unlimited = std::numeric_limits<float>::infinity();
+  if (!engine::Physics::Raycast(camera->ScreenPointToRay(screenPoint), unlimited, hit)) return nullptr;
+  return &hit.collider->Owner();
+}
+
+}  // namespace
+
+Tapping::NotifyTap& Tapping::OnTap() {
+  static NotifyTap onTap;
+  return onTap;
+}
+
+void Tapping::HandleTapInput() {
+  if (FirstTouchIs(engine::TouchPhase::Began) || engine::Input::GetMouseButtonDown(0)) tapStartEvent.Invoke();
+  if (FirstTouchIs(engine::TouchPhase::Ended) || engine::Input::GetMouseButtonUp(0)) FireTapEvent();
+}
+
+void Tapping::FireTapEvent() {
+  const engine::Vector3 pointer = engine::Input::MousePosition();
+  const engine::Vector2 screenPoint =
+      engine::Input::TouchCount() > 0 ? engine::Input::GetTouch(0).position : engine::Vector2(pointer.x, pointer.y);
+  engine::SceneObject* tappedObject = ObjectUnder(screenPoint);
+  if (OnTap().HasHandlers()) OnTap().Raise(tappedObject);
+  tapEvent.Invoke();
+}
+
+}  // namespace GameFramework::InputFramework
