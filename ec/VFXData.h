@@ -1,0 +1,16 @@
+#pragma once
+// One configured effect of an entity's VFXComponent.
+
+#include "engine/Ref.h"
+#include "engine/SceneObject.h"
+
+#include <string>
+
+namespace GameFramework::EC {
+
+struct VFXData {
+  engine::Ref<engine::SceneObject> vFXFile;  // the effect object; a particle system at its root
+  std::string vFXKey;                        // overwritten at creation with the object's name
+};
+
+}  // namespace GameFramework::EC
