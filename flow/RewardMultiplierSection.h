@@ -1,0 +1,30 @@
+#pragma once
+// One tile of the reward-multiplier board: a player who has stood on it long
+// enough, over any number of stays, completes the level.
+
+#include "engine/Component.h"
+
+#include <cstdint>
+
+namespace engine {
+class Collider;
+struct Collision;
+}  // namespace engine
+
+enum class RewardType : std::int32_t { Coins = 0, Gems = 1 };
+
+class RewardMultiplierSection final : public engine::Component {
+ public:
+  // What the tile stands for; level art only.
+  RewardType typeOfReward = RewardType::Coins;
+  // Seconds the player must have stood on the tile.
+  float thresholdStayTimeForCompletion = 1.0f;
+  // Seconds the player has stood on the tile so far; leaving does not reset it.
+  float lapsedTimeOnSelf = 0.0f;
+
+  // One physics step of contact with `other`.
+  void CheckForLevelComplete(const engine::Collider& other);
+
+  void OnTriggerStay(engine::Collider& other) override { CheckForLevelComplete(other); }
+  void OnCollisionStay(const engine::Collision& collision) override;
+};
