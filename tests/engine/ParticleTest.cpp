@@ -19,9 +19,7 @@ constexpr float kFrame = 0.1f;
 class ParticleListener : public Component, public ParticleSystemStopHandler {
  public:
   ParticleListener(std::vector<std::string>* log, std::string label) : log(log), label(std::move(label)) {}
-  void OnParticleSystemStopped(ParticleSystem& system) override {
-    log->push_back(label + " stopped " + system.Name());
-  }
+  void OnParticleSystemStopped(ParticleSystem& system) override { log->push_back(label + " stopped " + system.Name()); }
   void OnParticleCollision(SceneObject& other) override {
     log->push_back(label + " hit by " + other.Name());
     if (throwOnCollision) throw std::runtime_error("listener failed");
@@ -67,7 +65,7 @@ TEST_F(ParticleTest, PlayWaitsForTheStartDelayThenEmitsAtItsRate) {
   }
 }
 
-TEST_F(ParticleTest, EmissionOverTimeSettlesAtRateTimesLifetimeAndRespectsTheCap) {
+TEST_F(ParticleTest, EmissionOverTimeSettlesAtRateTimesLifetimeAndHoldsAtTheCap) {
   ParticleSystem& steady = NewSystem("Steady", 10.0f, 1.0f);
   ParticleSystem& capped = NewSystem("Capped", 100.0f, 5.0f);
   capped.main.maxParticles = 25;
@@ -246,8 +244,8 @@ TEST_F(ParticleTest, CollisionReachesBothSidesAndAFailingHandlerIsContained) {
 
   shell.ReportCollision(target);
   shell.ReportCollision(hidden);
-  EXPECT_EQ(log, (std::vector<std::string>{"target first hit by Shell", "target second hit by Shell",
-                                           "shell hit by Target"}))
+  EXPECT_EQ(
+      log, (std::vector<std::string>{"target first hit by Shell", "target second hit by Shell", "shell hit by Target"}))
       << "an inactive object is not hit";
   EXPECT_TRUE(Debug::Contains("listener failed"));
 }
