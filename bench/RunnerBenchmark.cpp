@@ -4,6 +4,7 @@
 #include "bench/AllocationCounter.h"
 #include "bench/ArrayRunner.h"
 #include "bench/BulletRunner.h"
+#include "bench/EngineRunner.h"
 #include "bench/RunnerScene.h"
 
 #include <benchmark/benchmark.h>
@@ -92,6 +93,7 @@ void Register(const std::string& version, int movers) {
 struct Registration {
   Registration() {
     for (int movers : {1000, 10000}) {
+      Register<EngineRunner>("Engine", movers);
       Register<BulletRunner>("Bullet", movers);
       Register<ArrayRunner>("Array", movers);
     }

@@ -1,0 +1,45 @@
+#include "bench/EngineRunner.h"
+
+#include "bench/RunnerMover.h"
+
+#include "engine/BoxCollider.h"
+#include "engine/Physics.h"
+#include "engine/World.h"
+
+namespace bench {
+namespace {
+
+constexpr int kMoverLayer = 8;
+constexpr int kZoneLayer = 9;
+
+engine::Vector3 ToVector(const runner::Point& point) { return {point.x, point.y, point.z}; }
+
+}  // namespace
+
+EngineRunner::EngineRunner(int movers) : world_(std::make_unique<engine::World>()) {
+  engine::World& world = *world_;
+  engine::Physics::IgnoreLayerCollision(kMoverLayer, kMoverLayer, true);
+  world.BeginActivationBatch();
+  for (int i = 0; i < movers; ++i) {
+    engine::SceneObject& object = world.CreateObject("Mover");
+    object.SetLayer(kMoverLayer);
+    object.GetTransform().SetPosition(ToVector(runner::MoverStart(i)));
+    object.AddComponent<engine::BoxCollider>().size = engine::Vector3(2.0f * runner::kMoverHalfSize);
+    object.AddComponent<RunnerMover>().counts = &counts_;
+  }
+  for (int j = 0, zones = runner::ZoneCount(movers); j < zones; ++j) {
+    engine::SceneObject& object = world.CreateObject("Zone");
+    object.SetLayer(kZoneLayer);
+    object.GetTransform().SetPosition(ToVector(runner::ZoneCentre(j)));
+    auto& box = object.AddComponent<engine::BoxCollider>();
+    box.size = engine::Vector3(2.0f * runner::kZoneHalfSize);
+    box.isTrigger = true;
+  }
+  world.EndActivationBatch();
+}
+
+EngineRunner::~EngineRunner() = default;
+
+void EngineRunner::Frame() { world_->Step(runner::kFrameDelta); }
+
+}  // namespace bench
