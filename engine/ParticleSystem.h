@@ -77,8 +77,7 @@ class ParticleSystem final : public Component {
   // starts a new cycle on one that no longer emits; an emitting one goes on.
   void Play(bool withChildren = true);
   void Pause(bool withChildren = true);
-  void Stop(bool withChildren = true,
-            ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+  void Stop(bool withChildren = true, ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
   // Removes the live particles; the play state stays.
   void Clear(bool withChildren = true);
   // Advances `seconds` of the system's own time at once (with `restart`, from
