@@ -1,7 +1,7 @@
 #pragma once
 // Base of everything the world owns (scene objects and components). Identity
-// is a generational slot id: the zero id is none, and destroying an object
-// bumps its slot's generation so that every stale id reads as none.
+// is a generational slot id: the zero id is none, and every use of a slot gets
+// a generation never handed out before, so that every stale id reads as none.
 
 #include <cstdint>
 

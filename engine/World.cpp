@@ -15,6 +15,10 @@ namespace engine {
 namespace {
 World* gCurrent = nullptr;
 
+// Generations are drawn from one program-wide counter, so an id kept from one
+// world (or one slot use) never matches another, even in a later world.
+std::uint32_t gNextGeneration = 0;
+
 // While a hierarchy is copied: original id -> copy id, sorted by original.
 std::vector<std::pair<ObjectId, ObjectId>>* gCopyMap = nullptr;
 }  // namespace
@@ -64,13 +68,16 @@ World* World::CurrentOrNull() { return gCurrent; }
 // --- identity ----------------------------------------------------------------
 
 std::uint32_t World::AcquireSlot() {
+  std::uint32_t index;
   if (!freeSlots_.empty()) {
-    const std::uint32_t index = freeSlots_.back();
+    index = freeSlots_.back();
     freeSlots_.pop_back();
-    return index;
+  } else {
+    index = static_cast<std::uint32_t>(slots_.size());
+    slots_.emplace_back();
   }
-  slots_.emplace_back();
-  return static_cast<std::uint32_t>(slots_.size() - 1);
+  slots_[index].generation = ++gNextGeneration;
+  return index;
 }
 
 ObjectId World::Occupy(std::uint32_t index, Object* object) {
@@ -87,17 +94,18 @@ ObjectId World::Adopt(Object* object) { return Occupy(AcquireSlot(), object); }
 
 void World::Release(Object& object) {
   Slot& slot = slots_[object.id_.index];
-  ++slot.generation;
+  slot.generation = 0;
   graveyard_.push_back(std::move(slot.object));
   freeSlots_.push_back(object.id_.index);
   object.state_ = ObjectState::Destroyed;
   --liveObjects_;
+  ++releasedObjects_;
 }
 
 Object* World::Resolve(ObjectId id) const {
   if (id.index == 0 || id.index >= slots_.size()) return nullptr;
   const Slot& slot = slots_[id.index];
-  return slot.generation == id.generation ? slot.object.get() : nullptr;
+  return slot.generation == id.generation && id.generation != 0 ? slot.object.get() : nullptr;
 }
 
 // --- creation ----------------------------------------------------------------

@@ -75,6 +75,9 @@ class World {
     return static_cast<T*>(Resolve(ref.Id()));
   }
   std::size_t ObjectCount() const { return liveObjects_; }
+  // Objects destroyed so far. While it is unchanged every object that was
+  // live is still live, so a cache of resolved references may be reused.
+  std::uint64_t ReleaseCount() const { return releasedObjects_; }
 
   // --- frames --------------------------------------------------------------
   // Runs one frame of `unscaledDelta` real seconds.
@@ -116,7 +119,7 @@ class World {
  private:
   struct Slot {
     std::unique_ptr<Object> object;
-    std::uint32_t generation = 1;
+    std::uint32_t generation = 0;  // 0 while free
   };
   struct TimedDestroy {
     ObjectId id;
@@ -153,6 +156,7 @@ class World {
   std::vector<SceneObject*> sceneObjects_;          // creation order; compacted at the flush
   std::uint64_t nextInstanceId_ = 1;
   std::size_t liveObjects_ = 0;
+  std::uint64_t releasedObjects_ = 0;
 
   std::vector<Component*> phases_[3];
   std::size_t phaseHoles_[3] = {0, 0, 0};
