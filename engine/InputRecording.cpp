@@ -3,6 +3,7 @@
 #include "engine/InputState.h"
 #include "engine/ScriptedInput.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -202,18 +203,6 @@ void WriteEvent(std::string& out, const InputEvent& event) {
   }
 }
 
-}  // namespace
-
-std::string InputRecording::Error::ToString() const {
-  return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + message;
-}
-
-std::string_view InputRecording::KeyName(KeyCode key) {
-  return key == KeyCode::None || key >= KeyCode::Count ? std::string_view() : kKeyNames[static_cast<std::size_t>(key)];
-}
-
-namespace {
-
 void ReadScreen(LineReader& reader, bool allowed, InputRecording& parsed) {
   const Token keyword = *reader.Next("screen");
   if (!allowed) reader.Fail(keyword.column, "the screen size comes once, before the first frame");
@@ -227,7 +216,7 @@ void ReadScreen(LineReader& reader, bool allowed, InputRecording& parsed) {
   parsed.screen = InputRecording::ScreenSize{static_cast<int>(*width), static_cast<int>(*height)};
 }
 
-// The events of one frame line, or none when the line is malformed.
+// Appends the events of one frame line, and nothing from a malformed one.
 void ReadFrame(LineReader& reader, std::uint64_t& lastFrame, InputRecording& parsed) {
   const Token frameToken = reader.Peek();
   const auto frame = reader.Unsigned("a frame number");
@@ -249,6 +238,14 @@ void ReadFrame(LineReader& reader, std::uint64_t& lastFrame, InputRecording& par
 }
 
 }  // namespace
+
+std::string InputRecording::Error::ToString() const {
+  return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + message;
+}
+
+std::string_view InputRecording::KeyName(KeyCode key) {
+  return key == KeyCode::None || key >= KeyCode::Count ? std::string_view() : kKeyNames[static_cast<std::size_t>(key)];
+}
 
 bool InputRecording::Parse(std::string_view text, InputRecording& out, Error& error) {
   InputRecording parsed;

@@ -98,7 +98,8 @@ TEST(InputRecordingTest, MalformedLineIsRejectedWithItsLineAndColumn) {
     EXPECT_EQ(error.line, c.line);
     EXPECT_EQ(error.column, c.column);
     EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
-    EXPECT_EQ(error.ToString().rfind("line " + std::to_string(c.line) + ", column " + std::to_string(c.column) + ": ", 0), 0u);
+    const std::string where = "line " + std::to_string(c.line) + ", column " + std::to_string(c.column) + ": ";
+    EXPECT_EQ(error.ToString().rfind(where, 0), 0u);
     ASSERT_EQ(recording.events.size(), 1u) << "nothing of a malformed recording is applied";
     EXPECT_EQ(recording.events[0].frame, 9u);
     EXPECT_FALSE(recording.screen.has_value());
