@@ -1,7 +1,7 @@
 // The headless demo runner: loads build scene 0 and steps the world at a fixed
 // frame rate, printing the debug log as it goes.
 
-#include "demo/SampleScene.h"
+#include "demo/DemoGame.h"
 #include "engine/Debug.h"
 #include "engine/World.h"
 
@@ -10,8 +10,7 @@
 int main() {
   engine::Debug::SetConsoleOutput(true);
   engine::World world;
-  world.AddScene("Sample", demo::BuildSampleScene);
-  world.LoadScene(0);
+  demo::SetUpDemo(world);
   constexpr int kFrames = 240;
   for (int frame = 1; frame <= kFrames; ++frame) {
     world.Step(1.0f / 60.0f);

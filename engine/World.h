@@ -68,6 +68,9 @@ class World {
   T* FindObjectOfType() const;
   template <class T>
   std::vector<T*> FindObjectsOfType() const;
+  // Appends to `out`, so that a per-frame caller can reuse its buffer.
+  template <class T>
+  void FindObjectsOfType(std::vector<T*>& out) const;
 
   Object* Resolve(ObjectId id) const;
   template <class T>
@@ -207,10 +210,15 @@ T* World::FindObjectOfType() const {
 template <class T>
 std::vector<T*> World::FindObjectsOfType() const {
   std::vector<T*> out;
+  FindObjectsOfType(out);
+  return out;
+}
+
+template <class T>
+void World::FindObjectsOfType(std::vector<T*>& out) const {
   for (SceneObject* object : sceneObjects_) {
     if (object->IsLive() && object->ActiveInHierarchy()) object->GetComponents(out);
   }
-  return out;
 }
 
 }  // namespace engine

@@ -1,0 +1,75 @@
+// The windowed player: opens the demo in a desktop window from build scene 0
+// and plays it at the headless run's fixed frame rate until the window closes.
+//
+//   play [--record FILE] [--frames N] [--screenshot FILE] [--size WIDTHxHEIGHT]
+//
+// --record writes the session's input as a recording that the headless demo
+// replays; --frames stops after N frames; --screenshot saves the last frame.
+
+#include "demo/DemoGame.h"
+#include "desktop/App.h"
+#include "engine/Debug.h"
+#include "engine/World.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+struct PlayOptions {
+  desktop::AppOptions app;
+  int frames = 0;
+  std::string screenshot;
+};
+
+bool ParseSize(const char* text, desktop::WindowOptions& window) {
+  int width = 0;
+  int height = 0;
+  if (std::sscanf(text, "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) return false;
+  window.width = width;
+  window.height = height;
+  return true;
+}
+
+bool Parse(int argc, char** argv, PlayOptions& options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view flag = argv[i];
+    const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+    if (!value) return false;
+    ++i;
+    if (flag == "--record") {
+      options.app.recordPath = value;
+    } else if (flag == "--frames") {
+      options.frames = std::atoi(value);
+      if (options.frames <= 0) return false;
+    } else if (flag == "--screenshot") {
+      options.screenshot = value;
+    } else if (flag == "--size") {
+      if (!ParseSize(value, options.app.window)) return false;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  PlayOptions options;
+  options.app.window.title = "Action framework demo";
+  if (!Parse(argc, argv, options)) {
+    std::fprintf(stderr, "usage: play [--record FILE] [--frames N] [--screenshot FILE] [--size WIDTHxHEIGHT]\n");
+    return 2;
+  }
+  engine::Debug::SetConsoleOutput(true);
+  engine::World world;
+  demo::SetUpDemo(world);
+  desktop::App app(world, options.app);
+  if (!app.IsOpen()) return 1;
+  app.Run(options.frames);
+  if (!options.screenshot.empty() && !app.SaveScreenshot(options.screenshot)) return 1;
+  return 0;
+}

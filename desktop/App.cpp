@@ -1,0 +1,100 @@
+#include "desktop/App.h"
+
+#include "desktop/FrameCapture.h"
+#include "engine/Debug.h"
+#include "engine/InputRecorder.h"
+#include "engine/InputSystem.h"
+#include "engine/World.h"
+
+#include <utility>
+
+namespace desktop {
+
+App::App(engine::World& world, AppOptions options)
+    : world_(world), options_(std::move(options)), window_(options_.window) {
+  if (!window_.IsOpen()) return;
+  renderer_ = std::make_unique<SceneRenderer>(*window_.Renderer(), options_.fontPath);
+  auto input = std::make_unique<WindowInput>();
+  input_ = input.get();
+  if (options_.recordPath.empty()) {
+    world_.Input().SetSource(std::move(input));
+  } else {
+    recorder_ = &world_.Input().SetSource<engine::InputRecorder>(std::move(input));
+  }
+  MatchScreenToWindow();
+}
+
+App::~App() {
+  if (recorder_) SaveRecording();
+  // The source reads this window, which is going.
+  if (input_) world_.Input().SetSource(nullptr);
+}
+
+bool App::Frame() {
+  if (!IsOpen() || closed_) return false;
+  PollEvents();
+  if (closed_) return false;
+  world_.Step(options_.frameDelta);
+  renderer_->Draw();
+  window_.Present();
+  return true;
+}
+
+// Paces frames by the wall clock only; the world sees the fixed delta whatever the real time.
+void App::Run(int maxFrames) {
+  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  const double frameTicks = ticksPerSecond * options_.frameDelta;
+  double due = static_cast<double>(SDL_GetPerformanceCounter());
+  for (int frame = 0; (maxFrames <= 0 || frame < maxFrames) && Frame(); ++frame) {
+    if (!options_.realTime) continue;
+    due += frameTicks;
+    const double now = static_cast<double>(SDL_GetPerformanceCounter());
+    if (now < due) {
+      SDL_Delay(static_cast<Uint32>((due - now) / ticksPerSecond * 1000.0));
+    } else if (now - due > ticksPerSecond * 0.25) {
+      due = now;  // too far behind to catch up: start counting again
+    }
+  }
+}
+
+bool App::SaveScreenshot(const std::string& path) {
+  if (!IsOpen()) return false;
+  renderer_->Draw();
+  return desktop::SaveScreenshot(*window_.Renderer(), path);
+}
+
+bool App::SaveRecording() const {
+  if (!recorder_) return false;
+  if (!recorder_->Recording().Save(options_.recordPath)) {
+    engine::Debug::LogError("The input recording " + options_.recordPath + " could not be written.");
+    return false;
+  }
+  return true;
+}
+
+void App::PollEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) Handle(event);
+}
+
+void App::Handle(const SDL_Event& event) {
+  if (event.type == SDL_QUIT) {
+    closed_ = true;
+  } else if (event.type == SDL_WINDOWEVENT) {
+    if (event.window.windowID != window_.Id()) return;
+    if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) MatchScreenToWindow();
+    if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+  } else {
+    input_->Handle(event);
+  }
+}
+
+void App::MatchScreenToWindow() {
+  const int width = window_.Width();
+  const int height = window_.Height();
+  if (width <= 0 || height <= 0) return;
+  world_.Input().State().SetScreenSize(width, height);
+  input_->SetWindowSize(width, height);
+}
+
+}  // namespace desktop
