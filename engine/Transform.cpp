@@ -10,6 +10,7 @@
 namespace engine {
 
 void Transform::Changed() {
+  ++version_;
   // Colliders of this object and of its children follow their transforms.
   SceneObject& object = Owner();
   if (object.colliderCount_ > 0 && !object.physicsDirty_) {

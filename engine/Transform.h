@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +40,11 @@ class Transform final : public Component {
   // Product of the scales up the hierarchy (ignores skew from rotated parents).
   Vector3 LossyScale() const;
   void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+
+  // Grows whenever the world placement may have changed (a move of this
+  // transform or of a parent, or a new parent), so that caches of world
+  // positions know when to read them again.
+  std::uint32_t Version() const { return version_; }
 
   Vector3 Forward() const { return Rotation() * Vec3::Forward; }
   Vector3 Right() const { return Rotation() * Vec3::Right; }
@@ -77,6 +83,7 @@ class Transform final : public Component {
   Vector3 localScale_{1.0f};
   Transform* parent_ = nullptr;       // non-owning
   std::vector<Transform*> children_;  // non-owning, in child order
+  std::uint32_t version_ = 0;
 };
 
 }  // namespace engine

@@ -16,45 +16,51 @@ AF_REGISTER_TYPE(Spline, engine::Component, "Spline");
 namespace {
 const engine::Color kHandleColor{1.0f, 0.92f, 0.016f, 1.0f};
 
-Vector3 PositionOf(const engine::SceneObject& object) { return object.GetTransform().Position(); }
+const engine::Transform* TransformOf(const engine::SceneObject* object) {
+  return object ? &object->GetTransform() : nullptr;
+}
 }  // namespace
 
-std::optional<Vector3> Spline::GetPointOnSpline(float t, bool editor) const {
-  const int count = GetNumSplinePoints();
-  if (count < 2 || !std::isfinite(t)) return std::nullopt;
-  const float s = ModifyT(t, editor || looped);
-  const float u = s * static_cast<float>(count - 1 + (looped ? 1 : 0));
-  const float lower = std::floor(u);
-  // On a control point, or at the end of an open path (where u is clamped).
-  if (lower == std::ceil(u)) return std::nullopt;
-  // s lies in [0, 1], so the segment starts at most at the last point, and
-  // only a looped path gets that far: its closing segment returns to point 0.
-  const auto start = static_cast<std::size_t>(lower);
-  const std::size_t end = start + 1 < splinePoints.size() ? start + 1 : 0;
-  const SplinePoint& from = splinePoints[start];
-  const SplinePoint& to = splinePoints[end];
-  const engine::SceneObject* p0 = from.GetPointObject();
-  const engine::SceneObject* h2 = from.GetHandle2Object();
-  const engine::SceneObject* h1 = to.GetHandle1Object();
-  const engine::SceneObject* p1 = to.GetPointObject();
-  if (!p0 || !h2 || !h1 || !p1) return std::nullopt;
-  return CubicLerp(PositionOf(*p0), PositionOf(*h2), PositionOf(*h1), PositionOf(*p1), u - lower);
+void Spline::SetSplinePoints(std::vector<SplinePoint> points) {
+  splinePoints = std::move(points);
+  cache.Reset(splinePoints.size());
 }
 
-float Spline::ModifyT(float oldT, bool repeat) const {
-  const int count = GetNumSplinePoints();
-  if (count < 2) return 0.0f;
-  const float fraction = oldT / static_cast<float>(count - 1);
-  // Floored, so that a negative parameter lands where it would one lap later.
-  return repeat ? engine::Repeat(fraction, 1.0f) : engine::Clamp01(fraction);
+void Spline::AddSplinePoint(const SplinePoint& point) {
+  splinePoints.push_back(point);
+  cache.Reset(splinePoints.size());
 }
 
-Vector3 Spline::QuadraticLerp(const Vector3& a, const Vector3& b, const Vector3& c, float t) {
-  return engine::Vec3::Lerp(engine::Vec3::Lerp(a, b, t), engine::Vec3::Lerp(b, c, t), t);
-}
-
-Vector3 Spline::CubicLerp(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d, float t) {
-  return engine::Vec3::Lerp(QuadraticLerp(a, b, c, t), QuadraticLerp(b, c, d, t), t);
+const Spline::CachedPoint* Spline::Refresh(std::size_t index, std::uint64_t releaseCount) const {
+  CachedPoint& cached = cache.points[index];
+  if (cached.releaseCount != releaseCount) {
+    const SplinePoint& point = splinePoints[index];
+    cached.point = TransformOf(point.GetPointObject());
+    cached.handle1 = TransformOf(point.GetHandle1Object());
+    cached.handle2 = TransformOf(point.GetHandle2Object());
+    cached.valid = cached.point && cached.handle1 && cached.handle2;
+    cached.releaseCount = releaseCount;
+    if (cached.valid) {
+      // Out of step with every version, so that all three are read below.
+      cached.pointVersion = cached.point->Version() + 1;
+      cached.handle1Version = cached.handle1->Version() + 1;
+      cached.handle2Version = cached.handle2->Version() + 1;
+    }
+  }
+  if (!cached.valid) return nullptr;
+  if (cached.point->Version() != cached.pointVersion) {
+    cached.p = cached.point->Position();
+    cached.pointVersion = cached.point->Version();
+  }
+  if (cached.handle1->Version() != cached.handle1Version) {
+    cached.h1 = cached.handle1->Position();
+    cached.handle1Version = cached.handle1->Version();
+  }
+  if (cached.handle2->Version() != cached.handle2Version) {
+    cached.h2 = cached.handle2->Position();
+    cached.handle2Version = cached.handle2->Version();
+  }
+  return &cached;
 }
 
 float Spline::MapToRange(float input, float inputStart, float inputEnd, float outputStart, float outputEnd) {
@@ -137,7 +143,7 @@ void Spline::AddPoint(const Vector3& location) {
   if (engine::Transform* first = transform.GetChild(0)) first->Owner().SetName("SP" + index + "_Handle1");
   if (engine::Transform* second = transform.GetChild(1)) second->Owner().SetName("SP" + index + "_Handle2");
   transform.SetPosition(location);
-  splinePoints.emplace_back(&instance);
+  AddSplinePoint(SplinePoint(&instance));
 }
 
 void Spline::ResetSpline() {
@@ -145,7 +151,7 @@ void Spline::ResetSpline() {
   for (const SplinePoint& point : splinePoints) {
     if (engine::SceneObject* object = point.GetPointObject()) world.DestroyImmediate(*object);
   }
-  splinePoints.clear();
+  SetSplinePoints({});
   initialized = false;
   looped = false;
   debug = false;

@@ -33,7 +33,7 @@ class SplineTest : public ::testing::Test {
     point.GetTransform().SetPosition(p);
     point.GetTransform().GetChild(0)->SetPosition(p - side);
     point.GetTransform().GetChild(1)->SetPosition(p + side);
-    spline.splinePoints.emplace_back(&point);
+    spline.AddSplinePoint(SplinePoint(&point));
   }
 
   // Three points on a triangle, handles along x.
@@ -44,8 +44,8 @@ class SplineTest : public ::testing::Test {
   }
 
   Vector3 Segment(int from, int to, float s) const {
-    const SplinePoint& a = spline.splinePoints[static_cast<std::size_t>(from)];
-    const SplinePoint& b = spline.splinePoints[static_cast<std::size_t>(to)];
+    const SplinePoint& a = spline.GetPathPoints()[static_cast<std::size_t>(from)];
+    const SplinePoint& b = spline.GetPathPoints()[static_cast<std::size_t>(to)];
     return Spline::CubicLerp(a.GetPointLocation(), a.GetHandle2Location(), b.GetHandle1Location(),
                              b.GetPointLocation(), s);
   }
@@ -58,8 +58,8 @@ class SplineTest : public ::testing::Test {
 TEST_F(SplineTest, MiddleOfTheSingleSegmentIsTheBezierMidpoint) {
   AddPoint({0, 0, 0}, {0, 0, 2});
   AddPoint({6, 3, 0}, {2, 0, 0});
-  const SplinePoint& a = spline.splinePoints[0];
-  const SplinePoint& b = spline.splinePoints[1];
+  const SplinePoint& a = spline.GetPathPoints()[0];
+  const SplinePoint& b = spline.GetPathPoints()[1];
   const Vector3 expected = (a.GetPointLocation() + 3.0f * a.GetHandle2Location() + 3.0f * b.GetHandle1Location() +
                             b.GetPointLocation()) /
                            8.0f;
@@ -112,15 +112,29 @@ TEST_F(SplineTest, FewerThanTwoPointsOrAMissingObjectGiveNoPoint) {
   EXPECT_FALSE(spline.GetPointOnSpline(0.5f, true));
   AddPoint({4, 0, 0}, {1, 0, 0});
   ASSERT_TRUE(spline.GetPointOnSpline(0.5f, false));
-  world.DestroyImmediate(*spline.splinePoints[1].GetHandle1Object());
+  world.DestroyImmediate(*spline.GetPathPoints()[1].GetHandle1Object());
   EXPECT_FALSE(spline.GetPointOnSpline(0.5f, false));
 }
 
-TEST_F(SplineTest, CurveFollowsMovedPointObjects) {
+TEST_F(SplineTest, CurveFollowsMovedPointObjectsAtOnce) {
   AddPoint({0, 0, 0}, {1, 0, 0});
   AddPoint({4, 0, 0}, {1, 0, 0});
+  ExpectNear(spline.GetPointOnSpline(0.5f, false), {2, 0, 0});
   splineObject.GetTransform().SetPosition({0, 0, 10});
   ExpectNear(spline.GetPointOnSpline(0.5f, false), {2, 0, 10});
+  spline.GetPathPoints()[1].GetHandle1Object()->GetTransform().SetPosition({3, 8, 10});
+  ExpectNear(spline.GetPointOnSpline(0.5f, false), {2, 3, 10});
+}
+
+TEST_F(SplineTest, CopiedSplineFollowsItsOwnPoints) {
+  AddPoint({0, 0, 0}, {1, 0, 0});
+  AddPoint({4, 0, 0}, {1, 0, 0});
+  ASSERT_TRUE(spline.GetPointOnSpline(0.5f, false));
+  SceneObject& copy = world.Instantiate(splineObject, Vector3(0, 5, 0), Quat::Identity);
+  const Spline* copied = copy.GetComponent<Spline>();
+  ASSERT_NE(copied, nullptr);
+  ExpectNear(copied->GetPointOnSpline(0.5f, false), {2, 5, 0});
+  ExpectNear(spline.GetPointOnSpline(0.5f, false), {2, 0, 0});
 }
 
 TEST_F(SplineTest, PointObjectWithoutHandlesServesAsItsOwnHandles) {
@@ -175,7 +189,9 @@ TEST_P(SplineLineTest, RendersEverySegmentAtTheClampedSampleCount) {
   EXPECT_NEAR(Vec3::Distance(line.GetPosition(c.expectedPositions - 1), last), 0.0f, 1e-3f);
 
   spline.showSplineInGame = false;
-  spline.splinePoints.pop_back();
+  std::vector<SplinePoint> fewer = spline.GetPathPoints();
+  fewer.pop_back();
+  spline.SetSplinePoints(fewer);
   world.Step(0.1f);
   EXPECT_EQ(line.PositionCount(), c.expectedPositions) << "the line is refreshed only while shown";
 }
@@ -204,7 +220,7 @@ TEST_F(SplineTest, DebugCurveDrawsHandlesAndSegmentsWhileDebugging) {
   spline.DrawDebugCurve(sink);
   ASSERT_EQ(colors.size(), 3u * 12u);
   EXPECT_EQ(std::count(colors.begin(), colors.end(), Color::Red()), 30);
-  EXPECT_NEAR(Vec3::Distance(lastEnd, spline.splinePoints[0].GetPointLocation()), 0.0f, 1e-3f)
+  EXPECT_NEAR(Vec3::Distance(lastEnd, spline.GetPathPoints()[0].GetPointLocation()), 0.0f, 1e-3f)
       << "the debug form reaches the end of the closing segment";
 }
 
@@ -225,20 +241,20 @@ TEST_F(SplineAuthoringTest, InitialPointsAreNamedChildrenAroundTheSpline) {
   spline.SetInitialSplinePoints();
   ASSERT_EQ(spline.GetNumSplinePoints(), 2);
   EXPECT_TRUE(spline.IsInitialized());
-  const SceneObject* second = spline.splinePoints[1].GetPointObject();
+  const SceneObject* second = spline.GetPathPoints()[1].GetPointObject();
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->Name(), "SplinePoint_1");
   EXPECT_EQ(second->GetTransform().GetChild(0)->Owner().Name(), "SP1_Handle1");
   EXPECT_EQ(second->GetTransform().GetChild(1)->Owner().Name(), "SP1_Handle2");
   EXPECT_EQ(second->GetTransform().Parent(), &splineObject.GetTransform());
-  EXPECT_EQ(spline.splinePoints[0].GetPointLocation(), Vector3(4, 1, 0));
-  EXPECT_EQ(spline.splinePoints[1].GetPointLocation(), Vector3(6, 1, 0));
+  EXPECT_EQ(spline.GetPathPoints()[0].GetPointLocation(), Vector3(4, 1, 0));
+  EXPECT_EQ(spline.GetPathPoints()[1].GetPointLocation(), Vector3(6, 1, 0));
 
   spline.SetDebug(true);
   spline.AddPoint({9, 9, 9});
   EXPECT_TRUE(Debug::Contains("Adding Spline Point at (9.00, 9.00, 9.00)."));
 
-  const Ref<SceneObject> first(spline.splinePoints[0].GetPointObject());
+  const Ref<SceneObject> first(spline.GetPathPoints()[0].GetPointObject());
   spline.ResetSpline();
   EXPECT_EQ(first.Get(), nullptr);
   EXPECT_EQ(spline.GetNumSplinePoints(), 0);
