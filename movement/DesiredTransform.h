@@ -1,0 +1,13 @@
+#pragma once
+// Where outside code wants a custom-moved entity: a world position and rotation.
+
+#include "engine/Math.h"
+
+namespace GameFramework::EC {
+
+struct DesiredTransform {
+  engine::Vector3 desiredPosition{0.0f};
+  engine::Quaternion desiredDirection = engine::Quat::Identity;  // world rotation
+};
+
+}  // namespace GameFramework::EC
