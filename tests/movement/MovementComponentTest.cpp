@@ -2,6 +2,7 @@
 
 #include "ec/AnimationComponent.h"
 #include "engine/Animator.h"
+#include "ec/Entity.h"
 
 #include "movement/DirectionalForwardMovementMode.h"
 #include "movement/SplineMovementMode.h"
@@ -287,6 +288,32 @@ TEST_F(MovementAnimationTest, DynamicSyncFollowsTheBaseSpeedOnEveryUpdate) {
   EXPECT_FALSE(Moving());
   world.Step(kFrame);
   EXPECT_TRUE(Moving()) << "a non-zero speed shows Moving on the next update, paused or not";
+}
+
+TEST_F(MovementComponentTest, CopiesOfATemplateMoveOnTheirOwnModes) {
+  SceneObject& original = world.CreateTemplate("Soldier");
+  original.AddComponent<Entity>();
+  auto& movement = original.AddComponent<MovementComponent>();
+  auto mode = std::make_shared<DirectionalForwardMovementMode>();
+  mode->movementSpeed = 3.0f;
+  movement.movementModes = {std::make_shared<MovementMode>(), mode};
+  movement.SetMovementMode(mode);
+  movement.startMode = StartMode::StartOnPlay;
+
+  SceneObject& first = world.Instantiate(original, Vector3(0, 0, 0), Quat::Identity);
+  SceneObject& second = world.Instantiate(original, Vector3(5, 0, 0), Quat::Euler(0, 90, 0));
+  world.Run(10, kFrame);
+  EXPECT_NEAR(Vec3::Distance(first.GetTransform().Position(), Vector3(0, 0, 3)), 0.0f, 1e-4f);
+  EXPECT_NEAR(Vec3::Distance(second.GetTransform().Position(), Vector3(8, 0, 0)), 0.0f, 1e-4f);
+  EXPECT_FALSE(mode->IsMovementInProgress()) << "the template's own mode is never started";
+
+  auto* copy = first.GetComponent<MovementComponent>();
+  auto* copiedMode = copy->GetMovementMode<DirectionalForwardMovementMode>();
+  ASSERT_NE(copiedMode, nullptr);
+  EXPECT_NE(copiedMode, mode.get());
+  EXPECT_EQ(copy->movementModes[1].get(), copiedMode) << "the current mode stays its list element";
+  copy->SwitchMovementMode(0);
+  EXPECT_EQ(copy->CurrentMovementMode(), copy->movementModes[0].get());
 }
 
 struct TurnCase {
