@@ -36,7 +36,10 @@ class DirectionalForwardMovementMode : public MovementMode {
   // update overwrites it with the forward direction in use.
   engine::Vector3 DirectionVector() const { return directionVector; }
   void SetDirectionVector(const engine::Vector3& direction) { directionVector = direction; }
-  void SetDirectionVector(int axis, float value) { directionVector[axis] = value; }
+  // One component (0 x, 1 y, 2 z) of the vector; other axes are ignored.
+  void SetDirectionVector(int axis, float value) {
+    if (axis >= 0 && axis < 3) directionVector[axis] = value;
+  }
   float CurrentSpeed() const { return currentSpeed; }
 
   void TurnTowards(engine::SceneObject* other, bool verticalLook) override;
