@@ -1,6 +1,5 @@
 #include "desktop/App.h"
 
-#include "desktop/FrameCapture.h"
 #include "engine/Debug.h"
 #include "engine/InputRecorder.h"
 #include "engine/InputSystem.h"
@@ -57,10 +56,15 @@ void App::Run(int maxFrames) {
   }
 }
 
-bool App::SaveScreenshot(const std::string& path) {
+bool App::CaptureFrame(FrameCapture& out) {
   if (!IsOpen()) return false;
   renderer_->Draw();
-  return desktop::SaveScreenshot(*window_.Renderer(), path);
+  return out.Read(*window_.Renderer());
+}
+
+bool App::SaveScreenshot(const std::string& path) {
+  FrameCapture capture;
+  return CaptureFrame(capture) && capture.SavePng(path);
 }
 
 bool App::SaveRecording() const {

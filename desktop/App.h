@@ -5,6 +5,7 @@
 // resize. With a record path the session's input is written as an input
 // recording when the app ends. The world must outlive the app.
 
+#include "desktop/FrameCapture.h"
 #include "desktop/SceneRenderer.h"
 #include "desktop/Window.h"
 #include "desktop/WindowInput.h"
@@ -43,7 +44,9 @@ class App {
   bool Frame();
   // Frames until the window is closed, or `maxFrames` frames (0: no limit).
   void Run(int maxFrames = 0);
-  // Writes the current state as the window shows it to a PNG file.
+  // Draws the current state as the window shows it and reads the pixels back.
+  bool CaptureFrame(FrameCapture& out);
+  // The same, written to a PNG file.
   bool SaveScreenshot(const std::string& path);
   // Writes the recording so far; false without a record path or when it cannot be written.
   bool SaveRecording() const;
