@@ -2,9 +2,9 @@
 // Base of the shapes that take part in physics: solid or trigger, offset from
 // the object's origin by `center`, scaled by the transform's world scale. A
 // collider is in the physics world while it is enabled on an active object.
-// Its settings are read when it is enabled, at the next physics step or query
-// after that, and whenever its transform moves; to apply new settings to a
-// collider that rests, disable and enable it.
+// Its settings are read when it is enabled and once more at the next physics
+// step or query (so fields set right after AddComponent count); to apply later
+// changes, disable and enable it. The world scale is followed at every move.
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -48,17 +48,21 @@ class Collider : public Component {
  private:
   friend class PhysicsWorld;
 
-  std::unique_ptr<btCollisionShape> shape_;
-  std::unique_ptr<btCollisionObject> object_;  // static object; out of the Bullet world while it shapes a body
-  Transform* transform_ = nullptr;             // non-owning; the owner's, kept while in the physics world
-  RigidBody* body_ = nullptr;                  // non-owning; set while both are in the physics world
-  Collider* next_ = nullptr;                   // next collider of the same object in the physics world
-  Vector4 builtKey_{0.0f};                     // settings the shape was built from
-  Vector3 builtScale_{0.0f};
+  btCollisionShape* shape_ = nullptr;  // non-owning; shared by colliders with the same shape
+  // Read at every sync of a move, kept together.
+  Transform* transform_ = nullptr;                     // non-owning; the owner's, kept while in the physics world
+  std::unique_ptr<btCollisionObject> object_;          // static object; out of the Bullet world while it shapes a body
+  RigidBody* body_ = nullptr;                          // non-owning; set while both are in the physics world
+  Collider* next_ = nullptr;                           // next collider of the same object in the physics world
+  Quaternion placedRotation_{1.0f, 0.0f, 0.0f, 0.0f};  // of the static object, to skip unchanged rotations
+  Vector3 builtScale_{0.0f};                           // world scale the shape was built for
   Vector3 builtCenter_{0.0f};
-  bool builtTrigger_ = false;
   int builtLayer_ = 0;
-  bool registered_ = false;  // in the physics world
+  bool settingsPending_ = false;  // read the settings at the next sync
+  bool registered_ = false;       // in the physics world
+  bool awake_ = false;            // the static object has moved and stays awake
+  bool builtTrigger_ = false;
+  Vector4 builtKey_{0.0f};  // the subclass's settings the shape was built from
 };
 
 }  // namespace engine

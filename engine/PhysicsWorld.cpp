@@ -87,8 +87,8 @@ PhysicsWorld::PhysicsWorld(World& world)
   auto broadphase = std::make_unique<btDbvtBroadphase>();
   broadphase->m_deferedcollide = true;
   broadphase_ = std::move(broadphase);
-  dynamics_ = std::make_unique<DynamicsWorld>(*this, dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                              configuration_.get());
+  dynamics_ =
+      std::make_unique<DynamicsWorld>(*this, dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get());
   dynamics_->setForceUpdateAllAabbs(false);
   dynamics_->setGravity(ToBullet(gravity_));
   layerMasks_.fill(~0u);
@@ -114,13 +114,19 @@ void PhysicsWorld::AddCollider(Collider& collider) {
   collider.next_ = nullptr;
   collider.registered_ = true;
   ++object.colliderCount_;
+  // Room for a move and a pair per collider, so that steps do not grow the buffers.
+  if (moved_.capacity() < ++colliderCount_) moved_.reserve(2 * colliderCount_);
+  ReserveBuffers(2 * colliderCount_);
 
   collider.transform_ = &object.GetTransform();
-  const Vector3 scale = collider.transform_->LossyScale();
+  const Placement placement = PlacementOf(*collider.transform_);
   collider.object_ = std::make_unique<btCollisionObject>();
   collider.object_->setActivationState(ISLAND_SLEEPING);
-  RefreshShape(collider, scale);
-  collider.object_->setWorldTransform(ShapePose(collider, scale));
+  collider.awake_ = false;
+  RefreshShape(collider, placement.scale);
+  collider.object_->setWorldTransform(
+      btTransform(ToBullet(placement.rotation), ToBullet(ShapeOrigin(collider, placement))));
+  collider.placedRotation_ = placement.rotation;
   collider.builtLayer_ = object.Layer();
 
   if (RigidBody* body = entry.body) {
@@ -131,6 +137,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
   Label(collider);
   if (!collider.body_ || collider.body_->primary_ != &collider) Insert(*collider.object_, collider.builtLayer_);
   // Fields set right after AddComponent are read at the next step.
+  collider.settingsPending_ = true;
   QueueSync(object);
 }
 
@@ -146,6 +153,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider, bool worldEnds) {
   collider.next_ = nullptr;
   collider.registered_ = false;
   --object.colliderCount_;
+  --colliderCount_;
   if (RigidBody* body = collider.body_) {
     collider.body_ = nullptr;
     if (body->primary_ == &collider) {
@@ -160,7 +168,8 @@ void PhysicsWorld::RemoveCollider(Collider& collider, bool worldEnds) {
   }
   Extract(*collider.object_);
   collider.object_.reset();
-  collider.shape_.reset();
+  ReleaseShape(collider.Type().key, collider.builtKey_, collider.builtScale_);
+  collider.shape_ = nullptr;
 }
 
 void PhysicsWorld::AddBody(RigidBody& body) {
@@ -193,10 +202,7 @@ void PhysicsWorld::RemoveBody(RigidBody& body) {
   ObjectEntry& entry = EntryOf(body.Owner());
   for (Collider* collider = entry.colliders; collider; collider = collider->next_) {
     collider->body_ = nullptr;
-    if (collider == body.primary_) {
-      collider->object_->setWorldTransform(bullet.getWorldTransform());
-      Insert(*collider->object_, collider->builtLayer_);
-    }
+    if (collider == body.primary_) Reinsert(*collider, bullet.getWorldTransform());
     Label(*collider);
   }
   entry.body = nullptr;
@@ -211,6 +217,12 @@ void PhysicsWorld::RemoveBody(RigidBody& body) {
   body.slot_ = -1;
 }
 
+// Not while contacts are raised: those buffers are being walked.
+void PhysicsWorld::ReserveBuffers(std::size_t pairs) {
+  if (dispatching_ || pairs <= current_.capacity()) return;
+  for (auto* buffer : {&current_, &previous_, &exits_, &enters_, &stays_}) buffer->reserve(pairs);
+}
+
 // The first solid collider of the object, else its first collider.
 Collider* PhysicsWorld::ChoosePrimary(const SceneObject& object) {
   Collider* first = EntryOf(object).colliders;
@@ -223,10 +235,10 @@ Collider* PhysicsWorld::ChoosePrimary(const SceneObject& object) {
 void PhysicsWorld::SetPrimary(RigidBody& body, Collider* primary) {
   btRigidBody& bullet = *body.body_;
   Extract(bullet);
-  if (body.primary_ && body.primary_ != primary) Insert(*body.primary_->object_, body.primary_->builtLayer_);
+  if (body.primary_ && body.primary_ != primary) Reinsert(*body.primary_, bullet.getWorldTransform());
   body.primary_ = primary;
   if (primary) Extract(*primary->object_);
-  bullet.setCollisionShape(primary ? primary->shape_.get() : emptyShape_.get());
+  bullet.setCollisionShape(primary ? primary->shape_ : emptyShape_.get());
   ConfigureBody(body, body.appliedStep_);
   const Transform& transform = body.GetTransform();
   const btTransform pose = BodyPose(body, transform.Position(), transform.Rotation());
@@ -240,6 +252,13 @@ void PhysicsWorld::SetPrimary(RigidBody& body, Collider* primary) {
   Insert(bullet, body.Owner().Layer());
 }
 
+// A collider that stops shaping a body becomes a static object where the body is.
+void PhysicsWorld::Reinsert(Collider& collider, const btTransform& pose) {
+  collider.object_->setWorldTransform(pose);
+  collider.placedRotation_ = FromBullet(pose.getRotation());
+  Insert(*collider.object_, collider.builtLayer_);
+}
+
 // Mass, flags, gravity and damping of a body that is out of the Bullet world.
 void PhysicsWorld::ConfigureBody(RigidBody& body, float step) {
   btRigidBody& bullet = *body.body_;
@@ -248,8 +267,8 @@ void PhysicsWorld::ConfigureBody(RigidBody& body, float step) {
   if (body.primary_ && mass > 0.0f) bullet.getCollisionShape()->calculateLocalInertia(mass, inertia);
   bullet.setMassProps(mass, inertia);
   bullet.updateInertiaTensor();
-  int flags = bullet.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT |
-                                             btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  int flags = bullet.getCollisionFlags() &
+              ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
   if (body.isKinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   if (body.primary_ && body.primary_->builtTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   bullet.setCollisionFlags(flags);
@@ -272,7 +291,7 @@ void PhysicsWorld::ConfigureBody(RigidBody& body, float step) {
 
 btTransform PhysicsWorld::BodyPose(const RigidBody& body, const Vector3& position, const Quaternion& rotation) const {
   const Collider* primary = body.primary_;
-  const Vector3 offset = primary ? primary->builtScale_ * primary->center : Vec3::Zero;
+  const Vector3 offset = primary ? primary->builtScale_ * primary->builtCenter_ : Vec3::Zero;
   return btTransform(ToBullet(rotation), ToBullet(position + rotation * offset));
 }
 
@@ -309,16 +328,44 @@ void PhysicsWorld::CleanPairs(btCollisionObject& object) {
 
 // --- moves -------------------------------------------------------------------------
 
-void PhysicsWorld::MarkMoved(SceneObject& object) { moved_.push_back(object.Id()); }
-
 void PhysicsWorld::QueueSync(SceneObject& object) {
   if (object.physicsDirty_) return;
   object.physicsDirty_ = true;
   MarkMoved(object);
 }
 
+// Moved objects and their colliders lie all over the heap: each stage loads
+// what the next one reads, a few entries ahead.
+void PhysicsWorld::Prefetch(std::size_t entry, int stage) const {
+  const auto span = [](const void* start, std::size_t bytes) {
+    for (std::size_t offset = 0; offset < bytes; offset += 64) {
+      __builtin_prefetch(static_cast<const char*>(start) + offset);
+    }
+  };
+  if (entry >= moved_.size()) return;
+  const std::uint32_t index = moved_[entry].index;
+  if (index >= entries_.size()) return;
+  if (stage == 0) {
+    __builtin_prefetch(&entries_[index]);
+    return;
+  }
+  const Collider* collider = entries_[index].colliders;
+  if (!collider) return;
+  if (stage == 1) {
+    span(collider, 192);
+    return;
+  }
+  span(collider->transform_, sizeof(Transform));
+  span(&collider->Owner(), 128);
+  span(collider->object_.get(), 256);
+}
+
 void PhysicsWorld::SyncMoved() {
+  constexpr std::size_t kAhead = 6;
   for (std::size_t i = 0; i < moved_.size(); ++i) {
+    Prefetch(i + 3 * kAhead, 0);
+    Prefetch(i + 2 * kAhead, 1);
+    Prefetch(i + kAhead, 2);
     // An entry with colliders always belongs to the slot's current object; a
     // stale id whose slot was reused only costs one more sync.
     const ObjectId id = moved_[i];
@@ -333,25 +380,35 @@ void PhysicsWorld::SyncMoved() {
   moved_.clear();
 }
 
-// The shape's world pose: the object's, moved by the scaled centre offset.
-btTransform PhysicsWorld::ShapePose(const Collider& collider, const Vector3& scale) const {
-  const Transform& transform = *collider.transform_;
-  const Quaternion rotation = transform.Rotation();
-  Vector3 origin = transform.Position();
-  if (collider.center != Vec3::Zero) origin += rotation * (scale * collider.center);
-  return btTransform(ToBullet(rotation), ToBullet(origin));
+// Roots, most moving objects, are read directly instead of up the hierarchy.
+PhysicsWorld::Placement PhysicsWorld::PlacementOf(const Transform& transform) {
+  if (!transform.parent_) return {transform.localPosition_, transform.localRotation_, transform.localScale_};
+  return {transform.Position(), transform.Rotation(), transform.LossyScale()};
+}
+
+// The shape's world position: the object's, moved by the scaled centre offset.
+Vector3 PhysicsWorld::ShapeOrigin(const Collider& collider, const Placement& placement) {
+  const Vector3 center = collider.builtCenter_;
+  return center == Vec3::Zero ? placement.position
+                              : placement.position + placement.rotation * (placement.scale * center);
 }
 
 void PhysicsWorld::SyncCollider(Collider& collider) {
-  const Vector3 scale = collider.transform_->LossyScale();
-  const bool reshaped = RefreshShape(collider, scale);
-  const btTransform pose = ShapePose(collider, scale);
+  const Placement placement = PlacementOf(*collider.transform_);
+  const bool reshaped =
+      (collider.settingsPending_ || placement.scale != collider.builtScale_) && RefreshShape(collider, placement.scale);
+  collider.settingsPending_ = false;
+  const Quaternion& rotation = placement.rotation;
+  const btVector3 origin = ToBullet(ShapeOrigin(collider, placement));
   RigidBody* body = collider.body_;
   const bool drivesBody = body && body->primary_ == &collider;
   btCollisionObject& object = drivesBody ? static_cast<btCollisionObject&>(*body->body_) : *collider.object_;
+  // A static object changes only here, so its last rotation tells whether its basis is still right.
+  const bool turned = drivesBody || rotation != collider.placedRotation_;
+  const bool moved = turned ? !(object.getWorldTransform() == btTransform(ToBullet(rotation), origin))
+                            : object.getWorldTransform().getOrigin() != origin;
   const int layer = collider.Owner().Layer();
   const bool relayered = layer != collider.builtLayer_;
-  const bool moved = !(object.getWorldTransform() == pose);
   if (!reshaped && !relayered && !moved) return;
 
   if (relayered) {
@@ -359,9 +416,16 @@ void PhysicsWorld::SyncCollider(Collider& collider) {
     Extract(object);
   }
   if (moved) {
-    object.setWorldTransform(pose);
+    // In place: a static object's revision count is of no use to anything here.
+    btTransform& pose = object.getWorldTransform();
+    if (turned) pose.setRotation(ToBullet(rotation));
+    pose.setOrigin(origin);
     if (!drivesBody) {
-      object.setActivationState(DISABLE_DEACTIVATION);
+      collider.placedRotation_ = rotation;
+      if (!collider.awake_) {
+        collider.awake_ = true;
+        object.setActivationState(DISABLE_DEACTIVATION);
+      }
     } else if (!body->appliedKinematic_) {
       object.setInterpolationWorldTransform(pose);
       object.activate(true);
@@ -381,20 +445,41 @@ bool PhysicsWorld::RefreshShape(Collider& collider, const Vector3& scale) {
       collider.center == collider.builtCenter_ && collider.isTrigger == collider.builtTrigger_) {
     return false;
   }
-  const std::unique_ptr<btCollisionShape> old = std::move(collider.shape_);
-  collider.shape_ = collider.BuildShape(glm::abs(scale));
+  const Vector4 oldKey = collider.builtKey_;
+  const Vector3 oldScale = collider.builtScale_;
+  const bool hadShape = collider.shape_ != nullptr;
+  collider.shape_ = AcquireShape(collider, key, scale);
   collider.builtKey_ = key;
   collider.builtScale_ = scale;
   collider.builtCenter_ = collider.center;
   const bool triggerChanged = collider.builtTrigger_ != collider.isTrigger;
   collider.builtTrigger_ = collider.isTrigger;
-  collider.object_->setCollisionShape(collider.shape_.get());
+  collider.object_->setCollisionShape(collider.shape_);
   CleanPairs(*collider.object_);
   // The body's shape, or which collider gives it, may have changed.
   RigidBody* body = collider.body_;
   if (body && (triggerChanged || body->primary_ == &collider)) SetPrimary(*body, ChoosePrimary(collider.Owner()));
   Label(collider);
+  if (hadShape) ReleaseShape(collider.Type().key, oldKey, oldScale);
   return true;
+}
+
+PhysicsWorld::ShapeKey PhysicsWorld::ShapeKeyOf(TypeKey type, const Vector4& settings, const Vector3& scale) {
+  const Vector3 size = glm::abs(scale);
+  return {reinterpret_cast<std::uintptr_t>(type),
+          {settings.x, settings.y, settings.z, settings.w, size.x, size.y, size.z}};
+}
+
+btCollisionShape* PhysicsWorld::AcquireShape(const Collider& collider, const Vector4& settings, const Vector3& scale) {
+  SharedShape& shared = shapes_[ShapeKeyOf(collider.Type().key, settings, scale)];
+  if (!shared.shape) shared.shape = collider.BuildShape(glm::abs(scale));
+  ++shared.users;
+  return shared.shape.get();
+}
+
+void PhysicsWorld::ReleaseShape(TypeKey type, const Vector4& settings, const Vector3& scale) {
+  const auto found = shapes_.find(ShapeKeyOf(type, settings, scale));
+  if (found != shapes_.end() && --found->second.users == 0) shapes_.erase(found);
 }
 
 // Body settings changed since the last step, and pending MovePosition/MoveRotation.
@@ -439,7 +524,7 @@ void PhysicsWorld::WriteBack(RigidBody& body) {
   const btTransform& pose = body.body_->getWorldTransform();
   const Quaternion rotation = FromBullet(pose.getRotation());
   const Collider* primary = body.primary_;
-  const Vector3 offset = primary ? primary->builtScale_ * primary->center : Vec3::Zero;
+  const Vector3 offset = primary ? primary->builtScale_ * primary->builtCenter_ : Vec3::Zero;
   SceneObject& object = body.Owner();
   const bool wasDirty = object.physicsDirty_;
   object.physicsDirty_ = true;
@@ -474,61 +559,57 @@ void PhysicsWorld::Step(float seconds) {
 }
 
 void PhysicsWorld::CollectContacts() {
+  ReserveBuffers(colliderCount_);
   std::swap(current_, previous_);
   current_.clear();
   points_.clear();
   const int manifolds = dispatcher_->getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
-    const btPersistentManifold& manifold = *dispatcher_->getManifoldByIndexInternal(i);
-    const int count = manifold.getNumContacts();
-    int first = 0;
-    while (first < count && !(manifold.getContactPoint(first).getDistance() < 0.0f)) ++first;
-    if (first == count) continue;
-    const btCollisionObject& body0 = *manifold.getBody0();
-    const btCollisionObject& body1 = *manifold.getBody1();
-    const int flags = body0.getUserIndex3() | body1.getUserIndex3();
-    if (!(flags & (kTriggerFlag | kDynamicFlag))) continue;
-    PairRecord pair;
-    pair.a = IdOf(body0);
-    pair.b = IdOf(body1);
-    if (!pair.a || !pair.b) continue;
-    // Normals are kept pointing from b towards a; Bullet's point from body1 to body0.
-    const bool flipped = pair.b < pair.a;
-    if (flipped) std::swap(pair.a, pair.b);
-    pair.kind = (flags & kTriggerFlag) ? ContactKind::Trigger : ContactKind::Collision;
-    pair.firstPoint = static_cast<std::uint32_t>(points_.size());
-    if (pair.kind == ContactKind::Collision) {
-      for (int p = first; p < count; ++p) {
-        const btManifoldPoint& point = manifold.getContactPoint(p);
-        if (!(point.getDistance() < 0.0f)) continue;
-        const Vector3 normal = FromBullet(point.m_normalWorldOnB);
-        points_.push_back({(FromBullet(point.getPositionWorldOnA()) + FromBullet(point.getPositionWorldOnB())) * 0.5f,
-                           flipped ? -normal : normal, point.getDistance()});
-      }
-    }
-    pair.pointCount = static_cast<std::uint32_t>(points_.size()) - pair.firstPoint;
-    current_.push_back(pair);
+    btPersistentManifold& manifold = *dispatcher_->getManifoldByIndexInternal(i);
+    Collect(manifold);
+    // Contacts that the solver does not use are found afresh in every step, so
+    // that a point kept from an earlier step cannot make touching shapes
+    // overlap. Pairs asleep on both sides keep theirs: Bullet skips them.
+    const btCollisionObject* body0 = manifold.getBody0();
+    const btCollisionObject* body1 = manifold.getBody1();
+    if ((body0->isActive() || body1->isActive()) && !dispatcher_->needsResponse(body0, body1)) manifold.clearManifold();
   }
-  ForgetUnsolvedContacts();
   std::sort(current_.begin(), current_.end(), [](const PairRecord& x, const PairRecord& y) {
     return Before(x.a, x.b, static_cast<std::uint8_t>(x.kind), y.a, y.b, static_cast<std::uint8_t>(y.kind));
   });
   DiffContacts();
 }
 
-// Contacts that the solver does not use are found afresh in every step, so
-// that a point kept from an earlier step cannot make touching shapes overlap.
-// Pairs that sleep on both sides keep theirs: Bullet does not test them again.
-void PhysicsWorld::ForgetUnsolvedContacts() {
-  const int manifolds = dispatcher_->getNumManifolds();
-  for (int i = 0; i < manifolds; ++i) {
-    btPersistentManifold& manifold = *dispatcher_->getManifoldByIndexInternal(i);
-    const btCollisionObject& body0 = *manifold.getBody0();
-    const btCollisionObject& body1 = *manifold.getBody1();
-    if (!body0.isActive() && !body1.isActive()) continue;
-    if (dispatcher_->needsResponse(&body0, &body1)) continue;
-    manifold.clearManifold();
+// Records the manifold's pair when its shapes overlap, with its points for a solid pair.
+void PhysicsWorld::Collect(const btPersistentManifold& manifold) {
+  const int count = manifold.getNumContacts();
+  int first = 0;
+  while (first < count && !(manifold.getContactPoint(first).getDistance() < 0.0f)) ++first;
+  if (first == count) return;
+  const btCollisionObject& body0 = *manifold.getBody0();
+  const btCollisionObject& body1 = *manifold.getBody1();
+  const int flags = body0.getUserIndex3() | body1.getUserIndex3();
+  if (!(flags & (kTriggerFlag | kDynamicFlag))) return;
+  PairRecord pair;
+  pair.a = IdOf(body0);
+  pair.b = IdOf(body1);
+  if (!pair.a || !pair.b) return;
+  // Normals are kept pointing from b towards a; Bullet's point from body1 to body0.
+  const bool flipped = pair.b < pair.a;
+  if (flipped) std::swap(pair.a, pair.b);
+  pair.kind = (flags & kTriggerFlag) ? ContactKind::Trigger : ContactKind::Collision;
+  pair.firstPoint = static_cast<std::uint32_t>(points_.size());
+  if (pair.kind == ContactKind::Collision) {
+    for (int p = first; p < count; ++p) {
+      const btManifoldPoint& point = manifold.getContactPoint(p);
+      if (!(point.getDistance() < 0.0f)) continue;
+      const Vector3 normal = FromBullet(point.m_normalWorldOnB);
+      points_.push_back({(FromBullet(point.getPositionWorldOnA()) + FromBullet(point.getPositionWorldOnB())) * 0.5f,
+                         flipped ? -normal : normal, point.getDistance()});
+    }
   }
+  pair.pointCount = static_cast<std::uint32_t>(points_.size()) - pair.firstPoint;
+  current_.push_back(pair);
 }
 
 void PhysicsWorld::DiffContacts() {
@@ -564,9 +645,11 @@ void PhysicsWorld::DiffContacts() {
 // --- dispatch ----------------------------------------------------------------------
 
 void PhysicsWorld::DispatchContacts() {
+  dispatching_ = true;
   for (const PairRecord& pair : exits_) Deliver(pair, ContactPhase::Exit);
   for (const PairRecord& pair : enters_) Deliver(pair, ContactPhase::Enter);
   for (const PairRecord& pair : stays_) Deliver(pair, ContactPhase::Stay);
+  dispatching_ = false;
 }
 
 void PhysicsWorld::Deliver(const PairRecord& pair, ContactPhase phase) {
@@ -703,8 +786,8 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (group & affected) refiltered_.push_back(objects[i]);
   }
   for (btCollisionObject* object : refiltered_) {
-    const int layer = std::countr_zero(
-        static_cast<std::uint32_t>(object->getBroadphaseHandle()->m_collisionFilterGroup));
+    const int layer =
+        std::countr_zero(static_cast<std::uint32_t>(object->getBroadphaseHandle()->m_collisionFilterGroup));
     Extract(*object);
     Insert(*object, layer);
   }
@@ -733,6 +816,27 @@ void PhysicsWorld::SetLayerName(int layer, std::string name) {
     return;
   }
   layerNames_[static_cast<std::size_t>(layer)] = std::move(name);
+}
+
+// Bullet's pair cache and manifold list grow when more pairs meet than ever
+// before and cannot reserve: adding and removing stand-ins grows them now.
+void PhysicsWorld::ReservePairs(std::size_t pairs) {
+  ReserveBuffers(pairs);
+  btOverlappingPairCache& cache = *broadphase_->getOverlappingPairCache();
+  btCollisionObject standIn;
+  standIn.setCollisionShape(emptyShape_.get());
+  std::vector<btBroadphaseProxy> proxies(pairs + 1);
+  for (std::size_t k = 0; k < proxies.size(); ++k) {
+    proxies[k].m_uniqueId = -1 - static_cast<int>(k);  // apart from the real proxies' ids
+    proxies[k].m_collisionFilterGroup = -1;
+    proxies[k].m_collisionFilterMask = -1;
+  }
+  for (std::size_t k = 1; k < proxies.size(); ++k) cache.addOverlappingPair(&proxies[0], &proxies[k]);
+  for (std::size_t k = 1; k < proxies.size(); ++k)
+    cache.removeOverlappingPair(&proxies[0], &proxies[k], dispatcher_.get());
+  std::vector<btPersistentManifold*> manifolds(pairs);
+  for (btPersistentManifold*& manifold : manifolds) manifold = dispatcher_->getNewManifold(&standIn, &standIn);
+  for (btPersistentManifold* manifold : manifolds) dispatcher_->releaseManifold(manifold);
 }
 
 std::size_t PhysicsWorld::PairCount() const {

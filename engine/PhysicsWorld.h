@@ -27,7 +27,8 @@
 // and applied before each step and each query, so only moved objects refresh
 // their broadphase boxes (besides active dynamic bodies). Static colliders (no
 // rigid body) rest asleep until their pose first changes: two statics that have
-// never moved are not tested against each other.
+// never moved are not tested against each other (their pair may still sit in
+// the broadphase; give such layers an ignored pair to keep it out).
 //
 // Layers. Layer i is the Bullet filter group 1 << i; its mask holds the layers
 // it meets, from the 32x32 matrix set by IgnoreLayerCollision, so pairs on
@@ -36,13 +37,17 @@
 #include "engine/Collision.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/SceneObject.h"
+#include "engine/TypeRegistry.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class btBroadphaseInterface;
@@ -51,6 +56,7 @@ class btCollisionDispatcher;
 class btCollisionObject;
 class btCollisionShape;
 class btConstraintSolver;
+class btPersistentManifold;
 class btTransform;
 
 namespace engine {
@@ -58,7 +64,7 @@ namespace engine {
 class Collider;
 class Component;
 class RigidBody;
-class SceneObject;
+class Transform;
 class World;
 struct RaycastHit;
 
@@ -74,7 +80,7 @@ class PhysicsWorld {
   // Raises the enter, stay and exit calls of the contacts collected by Step.
   void DispatchContacts();
   // The object's transform changed; its colliders are re-synced before the next step.
-  void MarkMoved(SceneObject& object);
+  void MarkMoved(SceneObject& object) { moved_.push_back(object.Id()); }
 
   bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, int layerMask);
   Vector3 Gravity() const { return gravity_; }
@@ -84,6 +90,11 @@ class PhysicsWorld {
   int NameToLayer(std::string_view name) const;
   std::string LayerToName(int layer) const;
   void SetLayerName(int layer, std::string name);
+  // Grows the pair storage, Bullet's and the contact buffers, so that steps
+  // with up to `pairs` overlapping pairs allocate nothing for them. Bullet
+  // still allocates once per resting collider in the first steps, when its
+  // broadphase sorts resting objects into its static tree.
+  void ReservePairs(std::size_t pairs);
   // Pairs in the broadphase, for tests and benchmarks.
   std::size_t PairCount() const;
 
@@ -102,6 +113,17 @@ class PhysicsWorld {
     std::uint32_t firstPoint = 0;
     std::uint32_t pointCount = 0;
   };
+  struct Placement {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+  };
+  // Colliders with equal settings and world scale share one Bullet shape.
+  using ShapeKey = std::pair<std::uintptr_t, std::array<float, 7>>;
+  struct SharedShape {
+    std::unique_ptr<btCollisionShape> shape;
+    int users = 0;
+  };
   // Colliders and body of one scene object, indexed by the object's slot.
   struct ObjectEntry {
     Collider* colliders = nullptr;  // in enable order, linked by Collider::next_
@@ -117,9 +139,15 @@ class PhysicsWorld {
   Bounds BoundsOf(const Collider& collider);
 
   ObjectEntry& EntryOf(const SceneObject& object);
+  void ReserveBuffers(std::size_t pairs);
   void QueueSync(SceneObject& object);
+  void Prefetch(std::size_t entry, int stage) const;
   void SyncMoved();
-  btTransform ShapePose(const Collider& collider, const Vector3& scale) const;
+  static ShapeKey ShapeKeyOf(TypeKey type, const Vector4& settings, const Vector3& scale);
+  btCollisionShape* AcquireShape(const Collider& collider, const Vector4& settings, const Vector3& scale);
+  void ReleaseShape(TypeKey type, const Vector4& settings, const Vector3& scale);
+  static Placement PlacementOf(const Transform& transform);
+  static Vector3 ShapeOrigin(const Collider& collider, const Placement& placement);
   void SyncCollider(Collider& collider);
   bool RefreshShape(Collider& collider, const Vector3& scale);
   void Label(Collider& collider) const;
@@ -128,13 +156,14 @@ class PhysicsWorld {
   void CleanPairs(btCollisionObject& object);
   Collider* ChoosePrimary(const SceneObject& object);
   void SetPrimary(RigidBody& body, Collider* primary);
+  void Reinsert(Collider& collider, const btTransform& pose);
   void ConfigureBody(RigidBody& body, float step);
   btTransform BodyPose(const RigidBody& body, const Vector3& position, const Quaternion& rotation) const;
   void PrepareBodies(float step);
   void RefreshBodyAabbs();
   void WriteBack(RigidBody& body);
   void CollectContacts();
-  void ForgetUnsolvedContacts();
+  void Collect(const btPersistentManifold& manifold);
   void DiffContacts();
   void Deliver(const PairRecord& pair, ContactPhase phase);
   void Notify(Collider& self, Collider& other, const PairRecord& pair, ContactPhase phase, bool flipped);
@@ -153,9 +182,12 @@ class PhysicsWorld {
   std::array<std::uint32_t, 32> layerMasks_{};  // bit j of entry i: layers i and j meet
   std::array<std::string, 32> layerNames_;
 
+  std::map<ShapeKey, SharedShape> shapes_;
   std::vector<ObjectEntry> entries_;
   std::vector<RigidBody*> bodies_;  // non-owning; the bodies in the physics world
   std::vector<ObjectId> moved_;     // objects whose colliders wait for a sync
+  std::size_t colliderCount_ = 0;   // colliders in the physics world
+  bool dispatching_ = false;
 
   // Reused every step, so that steps allocate nothing once warm.
   std::vector<PairRecord> current_;

@@ -76,6 +76,7 @@ class Transform final : public Component {
 
  private:
   friend class World;
+  friend class PhysicsWorld;
   void Changed();
 
   Vector3 localPosition_{0.0f};

@@ -158,7 +158,7 @@ TEST_F(PhysicsTest, BoxesThatOnlyTouchFacesDoNotOverlap) {
     bool overlaps;
   };
   const Case cases[] = {
-      {{1, 0, 0}, false}, {{0, 1, 0}, false}, {{0, 0, -1}, false},
+      {{1, 0, 0}, false},     {{0, 1, 0}, false},     {{0, 0, -1}, false},
       {{0.999f, 0, 0}, true}, {{0, 0.999f, 0}, true}, {{0.5f, 0.5f, 0.5f}, true},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -183,15 +183,16 @@ TEST_F(PhysicsTest, ContactKindFollowsTriggerAndBodyRules) {
     const char* expected;  // hook raised on the first object, or none
   };
   const Case cases[] = {
-      {true, false, Body::None, "TriggerEnter"},   {false, false, Body::None, nullptr},
-      {false, false, Body::Kinematic, nullptr},    {false, false, Body::Dynamic, "CollisionEnter"},
+      {true, false, Body::None, "TriggerEnter"},    {false, false, Body::None, nullptr},
+      {false, false, Body::Kinematic, nullptr},     {false, false, Body::Dynamic, "CollisionEnter"},
       {true, false, Body::Dynamic, "TriggerEnter"}, {true, true, Body::Kinematic, "TriggerEnter"},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const Vector3 base(10.0f * static_cast<float>(i), 0, 0);
     Box("First" + std::to_string(i), base, Vec3::One, cases[i].firstTrigger);
     world.BeginActivationBatch();
-    SceneObject& second = Box("Second" + std::to_string(i), base + Vector3(0, 50, 0), Vec3::One, cases[i].secondTrigger);
+    SceneObject& second =
+        Box("Second" + std::to_string(i), base + Vector3(0, 50, 0), Vec3::One, cases[i].secondTrigger);
     if (cases[i].secondBody != Body::None) {
       auto& body = second.AddComponent<RigidBody>();
       body.isKinematic = cases[i].secondBody == Body::Kinematic;
