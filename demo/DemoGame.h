@@ -1,5 +1,7 @@
 #pragma once
-// The demo's build list, shared by the headless runner and the windowed player.
+// The demo game: three levels on the game flow, with the persistent
+// game-manager object in build scene 0. Any front end (the headless runner,
+// a desktop window) sets it up on its world and then steps the world.
 
 namespace engine {
 class World;
@@ -7,7 +9,7 @@ class World;
 
 namespace demo {
 
-// Adds the demo's scenes to the build list and requests build scene 0.
+// Adds the build scenes and requests build scene 0 for the first frame.
 void SetUpDemo(engine::World& world);
 
 }  // namespace demo

@@ -4,13 +4,33 @@
 // inside an activation batch, so components are configured before their
 // creation hooks run.
 
+#include "engine/BoxCollider.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/EventList.h"
+#include "engine/Image.h"
 #include "engine/RectTransform.h"
+#include "engine/Text.h"
 #include "engine/World.h"
 
 #include <string>
 #include <utility>
 
 namespace demo {
+
+// A UI rectangle: `size` pixels with its centre at `position` from the anchor
+// (a fraction of the parent's rectangle; its centre by default).
+struct UiRect {
+  engine::Vector2 position{0.0f};
+  engine::Vector2 size{100.0f, 100.0f};
+  engine::Vector2 anchor{0.5f, 0.5f};
+};
+
+// Adds to `list` a call on `target`; the call is skipped once the target is gone.
+template <class T, class... Args, class Call>
+void Wire(engine::EventList<Args...>& list, T& target, Call&& call) {
+  list.template AddListener<T>(target, std::forward<Call>(call));
+}
 
 class ObjectBuilder {
  public:
@@ -45,12 +65,31 @@ class ObjectBuilder {
     rect.sizeDelta = size;
     return *this;
   }
+  ObjectBuilder& Rect(const UiRect& rect) { return Rect(rect.position, rect.size, rect.anchor); }
   // A UI rectangle covering its parent.
   ObjectBuilder& FullRect() {
     auto& rect = Ensure<engine::RectTransform>();
     rect.anchorMin = {0, 0};
     rect.anchorMax = {1, 1};
     rect.sizeDelta = {0, 0};
+    return *this;
+  }
+
+  // Makes this object a canvas: a UI root covering the screen, drawn and hit
+  // above canvases of lower sorting orders.
+  ObjectBuilder& Canvas(int sortingOrder = 0) {
+    Ensure<engine::Canvas>().sortingOrder = sortingOrder;
+    return FullRect();
+  }
+  // A solid box, or a trigger zone, of `size` local units.
+  ObjectBuilder& Box(const engine::Vector3& size) {
+    Ensure<engine::BoxCollider>().size = size;
+    return *this;
+  }
+  ObjectBuilder& Trigger(const engine::Vector3& size) {
+    auto& box = Ensure<engine::BoxCollider>();
+    box.size = size;
+    box.isTrigger = true;
     return *this;
   }
 
@@ -64,11 +103,47 @@ class ObjectBuilder {
   T& Add() {
     return object_->AddComponent<T>();
   }
+  // A component built from constructor arguments (for editor values a class takes only there).
+  template <class T, class... A>
+  T& AddWith(A&&... args) {
+    return object_->AddComponent<T>(std::forward<A>(args)...);
+  }
 
   ObjectBuilder Child(std::string name) {
     return ObjectBuilder(object_->GetWorld().CreateObject(std::move(name), &object_->GetTransform()));
   }
+  // A template (a stored object, only copied) kept under this object, so that it
+  // lives as long as this object does.
+  ObjectBuilder ChildTemplate(std::string name) {
+    engine::SceneObject& stored = object_->GetWorld().CreateTemplate(std::move(name));
+    stored.GetTransform().SetParent(&object_->GetTransform(), false);
+    return ObjectBuilder(stored);
+  }
 
+  // A text label; it lets pointers through to what lies under it.
+  ObjectBuilder Label(std::string name, std::string text, const UiRect& rect) {
+    ObjectBuilder label = Child(std::move(name));
+    label.Rect(rect).Add<engine::Text>([&text](engine::Text& t) {
+      t.text = std::move(text);
+      t.raycastTarget = false;
+    });
+    return label;
+  }
+  // A button with a caption; a pointer going down on it calls `method` on `target`.
+  template <class T>
+  ObjectBuilder Button(std::string name, std::string caption, const UiRect& rect, T& target, void (T::*method)()) {
+    ObjectBuilder button = Child(std::move(name));
+    button.Rect(rect).Add<engine::Image>();
+    Wire(button.Add<engine::Button>().onClick, target, [method](T& receiver) { (receiver.*method)(); });
+    button.Label("Caption", std::move(caption), {{0.0f, 0.0f}, rect.size});
+    return button;
+  }
+
+  // A component this builder added.
+  template <class T>
+  T& Get() const {
+    return *object_->GetComponent<T>();
+  }
   engine::SceneObject& Object() const { return *object_; }
   engine::Transform& Transform() const { return object_->GetTransform(); }
 

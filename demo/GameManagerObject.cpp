@@ -1,0 +1,54 @@
+#include "demo/GameManagerObject.h"
+
+#include "demo/SceneBuilder.h"
+#include "flow/BonusSection.h"
+#include "flow/GameManager.h"
+#include "flow/LevelManager.h"
+#include "flow/RewardMultiplierSection.h"
+
+namespace demo {
+
+namespace {
+
+using namespace GameFramework;
+
+// Three tiles across the track; the player's run ends on the middle one.
+void BuildBoardTiles(ObjectBuilder& board) {
+  const struct {
+    const char* name;
+    float x;
+    RewardType reward;
+  } tiles[] = {{"Tile x2", -2.0f, RewardType::Coins}, {"Tile x5", 0.0f, RewardType::Gems}, {"Tile x3", 2.0f, RewardType::Coins}};
+  for (const auto& tile : tiles) {
+    board.Child(tile.name).At({tile.x, 0.0f, 0.0f}).Trigger({1.8f, 0.4f, 3.0f}).Add<RewardMultiplierSection>(
+        [&tile](RewardMultiplierSection& section) { section.typeOfReward = tile.reward; });
+  }
+}
+
+}  // namespace
+
+void BuildGameManagerObject(SceneBuilder& scene) {
+  ObjectBuilder manager = scene.Object("GameManager");
+  auto& level = manager.Add<LevelManager>([](LevelManager& l) {
+    l.level = 0;
+    l.loop = true;
+  });
+  auto& bonus = manager.Add<BonusSection>([](BonusSection& b) {
+    // Every due entry runs, which is what this list wants: the board from the
+    // second level on, the treasure on the second (both counted by the level index).
+    b.orderOfApperanceOfBonusSections = BonusSectionOrder::Sequential;
+    b.turnOffSequentialWarning = true;
+    b.informationOnBonusSections = {
+        {BonusSectionType::RewardMultiplierBoard, BonusSectionPlacement::AfterCertainNumberOfLevels, 2},
+        {BonusSectionType::ThreeKeysAndAChest, BonusSectionPlacement::AfterCertainNumberOfLevels, 3},
+    };
+  });
+  ObjectBuilder board = manager.ChildTemplate("RewardMultiplierBoard");
+  BuildBoardTiles(board);
+  bonus.rewardMultiplierBoard = &board.Object();
+  bonus.rewardMultiplierBoardTransform = &manager.Child("BoardPlacement").At({0.0f, 0.0f, kTrackEnd}).Transform();
+  // Last, so that its start-up finds the level manager and the bonus section configured.
+  manager.Add<GameManager>([&level](GameManager& g) { g.levelManager = &level; });
+}
+
+}  // namespace demo

@@ -1,0 +1,21 @@
+#pragma once
+// The level's tally of enemy deaths: the soldiers' death event lists call it,
+// and it raises the program-wide kill count that the level-complete screen
+// counts up.
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+
+#include <string>
+
+namespace demo {
+
+class KillCounter final : public engine::Component {
+ public:
+  // Raised after the count went up.
+  engine::Event<const std::string& /*victim*/, int /*killCount*/> onKillCounted;
+
+  void CountKill(const std::string& victim);
+};
+
+}  // namespace demo

@@ -1,0 +1,156 @@
+#include "demo/LevelObserver.h"
+
+#include "demo/KillCounter.h"
+#include "demo/PickupDispenser.h"
+#include "ec/Entity.h"
+#include "ec/LifeComponent.h"
+#include "ec/VFXComponent.h"
+#include "engine/ParticleSystem.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "flow/GameManager.h"
+#include "flow/LevelManager.h"
+#include "ui/UIManager.h"
+
+#include <charconv>
+
+namespace demo {
+
+namespace {
+
+using GameFramework::GameManager;
+using GameFramework::EC::LifeComponent;
+using GameFramework::UI::GameCanvas;
+
+// The shortest text that reads back as the same number ("15", "0.5").
+std::string Number(float value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+LevelObserver::LevelObserver(engine::World& world, LineSink report) : world_(world), report_(std::move(report)) {
+  sceneLoaded_ = world_.SceneLoaded().Subscribe(*this, &LevelObserver::OnSceneLoaded);
+  gameStarted_ = GameManager::onGameStart.Subscribe([this] { OnGameStart(); });
+  anyEntityDied_ = LifeComponent::onAnyEntityDieDelegate.Subscribe(
+      [this](GameFramework::EC::Entity* dead, engine::SceneObject* causer) { OnAnyEntityDie(dead, causer); });
+}
+
+std::string LevelObserver::LevelName(int buildIndex) const { return "Level " + std::to_string(buildIndex + 1); }
+
+void LevelObserver::OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode /*mode*/) {
+  // A load after play is the player leaving the level: the same one again, or another.
+  if (startedSinceLoad_) {
+    if (scene.buildIndex == levelIndex_) {
+      report_("retry: " + LevelName(scene.buildIndex));
+    } else {
+      const bool looped = scene.buildIndex < levelIndex_;
+      report_("next: " + LevelName(levelIndex_) + " -> " + LevelName(scene.buildIndex) +
+              (looped ? " (back to the first level)" : ""));
+    }
+  }
+  levelIndex_ = scene.buildIndex;
+  startedSinceLoad_ = false;
+  menuReported_ = false;
+  playReported_ = false;
+  pauseShown_ = false;
+  report_("level loaded: build index " + std::to_string(scene.buildIndex) + " (" + scene.name + ")");
+  WatchLevelObjects();
+}
+
+void LevelObserver::OnGameStart() {
+  startedSinceLoad_ = true;
+  report_("started: " + LevelName(levelIndex_));
+}
+
+void LevelObserver::OnAnyEntityDie(GameFramework::EC::Entity* dead, engine::SceneObject* /*deathCauser*/) {
+  report_((dead ? dead->Owner().Name() : std::string("an entity")) + " died (any-entity death event)");
+}
+
+void LevelObserver::WatchLevelObjects() {
+  levelConnections_.clear();
+  WatchEntities();
+  WatchEffects();
+  WatchPickupsAndKills();
+}
+
+void LevelObserver::WatchEntities() {
+  for (LifeComponent* life : world_.FindObjectsOfType<LifeComponent>()) {
+    const engine::Ref<LifeComponent> ref(life);
+    levelConnections_.emplace_back(life->onTakeDamageDelegate.Subscribe(
+        [this, ref](float damage, bool, GameFramework::EC::DamageObjects) {
+          if (const LifeComponent* hit = ref.Get()) {
+            report_(hit->Owner().Name() + " hit: " + Number(damage) + " damage, " + Number(hit->Health()) +
+                    " health left");
+          }
+        }));
+    levelConnections_.emplace_back(life->onReviveDelegate.Subscribe([this, ref] {
+      if (const LifeComponent* revived = ref.Get()) {
+        report_(revived->Owner().Name() + " revived with " + Number(revived->Health()) + " health");
+      }
+    }));
+  }
+}
+
+void LevelObserver::WatchEffects() {
+  for (GameFramework::EC::VFXComponent* effects : world_.FindObjectsOfType<GameFramework::EC::VFXComponent>()) {
+    const std::string owner = effects->Owner().Name();
+    for (const GameFramework::EC::VFXData& data : effects->vFXDataOfThisEntity) {
+      engine::SceneObject* effect = data.vFXFile.Get();
+      engine::ParticleSystem* system = effect ? effect->GetComponent<engine::ParticleSystem>() : nullptr;
+      if (!system) continue;
+      levelConnections_.emplace_back(system->Stopped().Subscribe([this, owner](engine::ParticleSystem& stopped) {
+        report_("effect " + stopped.Owner().Name() + " of " + owner + " played out");
+      }));
+    }
+  }
+}
+
+void LevelObserver::WatchPickupsAndKills() {
+  for (KillCounter* kills : world_.FindObjectsOfType<KillCounter>()) {
+    levelConnections_.emplace_back(kills->onKillCounted.Subscribe([this](const std::string& victim, int count) {
+      report_(victim + " death event list: kill count " + std::to_string(count));
+    }));
+  }
+  for (PickupDispenser* dispenser : world_.FindObjectsOfType<PickupDispenser>()) {
+    levelConnections_.emplace_back(dispenser->onHandedOut.Subscribe([this](engine::SceneObject& pickup) {
+      report_("pool handed out " + pickup.Name() + " at z " + Number(pickup.GetTransform().Position().z));
+    }));
+  }
+}
+
+bool LevelObserver::Shown(GameCanvas kind) const {
+  const GameFramework::LevelManager* level = GameManager::Level();
+  const GameFramework::UI::UIManager* ui = level ? level->UI() : nullptr;
+  const engine::SceneObject* canvas = ui ? ui->CanvasOf(kind) : nullptr;
+  return canvas && canvas->ActiveSelf();
+}
+
+std::string LevelObserver::EndScreen() const {
+  if (Shown(GameCanvas::GameOver)) return "lost, game-over screen";
+  if (Shown(GameCanvas::Treasure)) return "won, treasure screen";
+  if (Shown(GameCanvas::LevelComplete)) return "won, level-complete screen";
+  return "no end screen";
+}
+
+void LevelObserver::AfterFrame() {
+  if (!menuReported_ && Shown(GameCanvas::Menu) && GameManager::isPaused) {
+    menuReported_ = true;
+    report_("menu up: " + LevelName(levelIndex_) + ", game time frozen");
+  }
+  if (!playReported_ && Shown(GameCanvas::HUD)) {
+    playReported_ = true;
+    report_("playing: menu gone, HUD up");
+  }
+  if (GameManager::gameEnded && !ended_) report_("ended: " + EndScreen());
+  ended_ = GameManager::gameEnded;
+  const bool pauseShown = Shown(GameCanvas::Pause);
+  if (pauseShown && !pauseShown_) report_("paused: pause screen up");
+  // Leaving the level from the pause screen hides it too, without resuming.
+  if (!pauseShown && pauseShown_ && !GameManager::isPaused) report_("resumed: pause screen closed");
+  pauseShown_ = pauseShown;
+}
+
+}  // namespace demo

@@ -1,0 +1,67 @@
+#pragma once
+// Reports the events of the demo's road, one line each, without taking part in
+// the game: every level loaded, its menu freezing the game, the start, the
+// menu giving way to play, the end (won or lost, by the end screen it shows),
+// next level, retry, pause and resume; and what happens to the level's
+// entities: hits, deaths (the static death event and the soldiers' death event
+// lists), revivals, effects played out and pickups handed out by the pool. It
+// hears the engine's scene-loaded event, the game manager's onGameStart and the
+// entities' events; the screens and the game-state flags it reads once per
+// frame, in AfterFrame.
+
+#include "engine/Event.h"
+#include "engine/Scene.h"
+#include "ui/GameCanvas.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class SceneObject;
+class World;
+}  // namespace engine
+namespace GameFramework::EC {
+class Entity;
+}
+
+namespace demo {
+
+class LevelObserver {
+ public:
+  using LineSink = std::function<void(const std::string&)>;
+
+  LevelObserver(engine::World& world, LineSink report);
+  LevelObserver(const LevelObserver&) = delete;
+  LevelObserver& operator=(const LevelObserver&) = delete;
+
+  // Reads the screens and flags after a frame of the world.
+  void AfterFrame();
+
+ private:
+  void OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode mode);
+  void OnGameStart();
+  void OnAnyEntityDie(GameFramework::EC::Entity* dead, engine::SceneObject* deathCauser);
+  void WatchLevelObjects();
+  void WatchEntities();
+  void WatchEffects();
+  void WatchPickupsAndKills();
+  bool Shown(GameFramework::UI::GameCanvas kind) const;
+  std::string EndScreen() const;
+  std::string LevelName(int buildIndex) const;
+
+  engine::World& world_;
+  LineSink report_;
+  engine::ScopedConnection sceneLoaded_;
+  engine::ScopedConnection gameStarted_;
+  engine::ScopedConnection anyEntityDied_;
+  std::vector<engine::ScopedConnection> levelConnections_;  // dropped at every load
+  int levelIndex_ = -1;
+  bool startedSinceLoad_ = false;
+  bool menuReported_ = false;
+  bool playReported_ = false;
+  bool ended_ = false;
+  bool pauseShown_ = false;
+};
+
+}  // namespace demo

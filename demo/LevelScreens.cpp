@@ -1,0 +1,164 @@
+#include "demo/LevelScreens.h"
+
+#include "demo/SceneBuilder.h"
+#include "engine/Animator.h"
+#include "engine/AudioClip.h"
+#include "engine/AudioSource.h"
+#include "engine/EventSystem.h"
+#include "ui/DebugCanvas.h"
+#include "ui/GameOverCanvas.h"
+#include "ui/LevelCompleteCanvas.h"
+#include "ui/LevelNumberCanvas.h"
+#include "ui/MenuCanvas.h"
+#include "ui/PauseCanvas.h"
+#include "ui/StartButton.h"
+#include "ui/TreasureCanvas.h"
+#include "ui/UIManager.h"
+
+#include <memory>
+
+namespace demo {
+
+namespace {
+
+using namespace GameFramework::UI;
+
+// Screen layout on the 1080 x 1920 portrait screen, in pixels from the centre
+// unless anchored to a corner.
+constexpr engine::Vector2 kWide{600.0f, 180.0f};
+constexpr engine::Vector2 kSquare{140.0f, 140.0f};
+constexpr engine::Vector2 kChest{260.0f, 260.0f};
+constexpr engine::Vector2 kTopRight{1.0f, 1.0f};
+constexpr engine::Vector2 kTopLeft{0.0f, 1.0f};
+constexpr engine::Vector2 kTop{0.5f, 1.0f};
+const UiRect kTitle{{0.0f, 500.0f}, {900.0f, 160.0f}};
+
+// Screens drawn over play: the end screens above the overlay, the pause screen above all.
+constexpr int kPlayOrder = 0;
+constexpr int kOverlayOrder = 1;
+constexpr int kEndScreenOrder = 2;
+constexpr int kPauseOrder = 3;
+
+class ScreensBuilder {
+ public:
+  ScreensBuilder(ObjectBuilder ui, UIManager& manager) : ui_(ui), manager_(manager) {}
+
+  void Build() {
+    // The canvas order is level data others rely on: the second child hosts target reticles during play.
+    Menu();
+    Hud();
+    LevelComplete();
+    GameOver();
+    LevelNumber();
+    Treasure();
+    Pause();
+    Debug();
+  }
+
+ private:
+  ObjectBuilder Canvas(const char* name, GameCanvas kind, int sortingOrder) {
+    ObjectBuilder canvas = ui_.Child(name);
+    canvas.Canvas(sortingOrder);
+    manager_.allUICanvases.push_back({kind, &canvas.Object(), false});
+    return canvas;
+  }
+
+  void Menu() {
+    ObjectBuilder menu = Canvas("Menu", GameCanvas::Menu, kPlayOrder);
+    auto& screen = menu.Add<MenuCanvas>([this](MenuCanvas& m) { m.uIManager = &manager_; });
+    menu.Label("Title", "Artillery Run", kTitle);
+    ObjectBuilder start = menu.Child("StartButton");
+    start.Rect({0.0f, -300.0f}, kWide).Add<engine::Image>();
+    start.Add<StartButton>();
+    start.Label("Caption", "Tap to start", {{0.0f, 0.0f}, kWide});
+    menu.Button("Settings", "Settings", {{-100.0f, -100.0f}, kSquare, kTopRight}, screen,
+                &MenuCanvas::OnSettingsButtonPressed);
+    menu.Button("Haptics", "Haptics", {{-100.0f, -260.0f}, kSquare, kTopRight}, screen,
+                &MenuCanvas::OnHapticsButtonPressed);
+    menu.Button("Sound", "Sound", {{-100.0f, -420.0f}, kSquare, kTopRight}, screen, &MenuCanvas::OnSoundButtonPressed);
+    screen.hapticsOnIcon = &menu.Label("HapticsOn", "Haptics on", {{-260.0f, -260.0f}, kSquare, kTopRight}).Object();
+    screen.hapticsOffIcon = &menu.Label("HapticsOff", "Haptics off", {{-260.0f, -260.0f}, kSquare, kTopRight}).Inactive().Object();
+    screen.soundOnIcon = &menu.Label("SoundOn", "Sound on", {{-260.0f, -420.0f}, kSquare, kTopRight}).Object();
+    screen.soundOffIcon = &menu.Label("SoundOff", "Sound off", {{-260.0f, -420.0f}, kSquare, kTopRight}).Inactive().Object();
+  }
+
+  void Hud() { Canvas("HUD", GameCanvas::HUD, kPlayOrder).Label("Progress", "Run to the end of the track", kTitle); }
+
+  void LevelComplete() {
+    ObjectBuilder complete = Canvas("LevelComplete", GameCanvas::LevelComplete, kEndScreenOrder);
+    auto& screen = complete.Add<LevelCompleteCanvas>([this](LevelCompleteCanvas& c) { c.uIManager = &manager_; });
+    complete.Label("Title", "Level complete!", kTitle);
+    screen.text = &complete.Label("Kills", "0", {{-200.0f, 200.0f}, {300.0f, 120.0f}}).Get<engine::Text>();
+    screen.scoreText = &complete.Label("Score", "0", {{200.0f, 200.0f}, {300.0f, 120.0f}}).Get<engine::Text>();
+    auto& tick = complete.Add<engine::AudioSource>([](engine::AudioSource& source) {
+      source.playOnAwake = false;
+      source.clip = std::make_shared<engine::AudioClip>(engine::AudioClip{"Kill Tick", 0.1f});
+    });
+    screen.aso = &tick;
+    complete.Button("NextLevel", "Next level", {{0.0f, -500.0f}, kWide}, screen,
+                    &LevelCompleteCanvas::OnNextLevelButtonPressed);
+  }
+
+  void GameOver() {
+    ObjectBuilder over = Canvas("GameOver", GameCanvas::GameOver, kEndScreenOrder);
+    auto& screen = over.Add<GameOverCanvas>([this](GameOverCanvas& c) { c.uIManager = &manager_; });
+    over.Label("Title", "Game over", kTitle);
+    over.Button("Retry", "Retry", {{0.0f, -300.0f}, kWide}, screen, &GameOverCanvas::OnRetryButtonPressed);
+    over.Button("Revive", "Revive (watch an ad)", {{0.0f, -520.0f}, kWide}, screen,
+                &GameOverCanvas::OnReviveWithAddButtonPressed);
+  }
+
+  void LevelNumber() {
+    ObjectBuilder number = Canvas("LevelNumber", GameCanvas::LevelNumber, kPlayOrder);
+    auto& screen = number.Add<LevelNumberCanvas>([this](LevelNumberCanvas& c) { c.uIManager = &manager_; });
+    screen.levelNumberText = &number.Label("Label", "Level", {{0.0f, -120.0f}, {600.0f, 120.0f}, kTop}).Get<engine::Text>();
+  }
+
+  void Treasure() {
+    ObjectBuilder treasure = Canvas("Treasure", GameCanvas::Treasure, kEndScreenOrder);
+    auto& screen = treasure.Add<TreasureCanvas>([this](TreasureCanvas& c) { c.uIManager = &manager_; });
+    treasure.Label("Title", "Three keys, three chests", kTitle);
+    treasure.Button("Chest1", "Chest", {{-320.0f, 0.0f}, kChest}, screen, &TreasureCanvas::OnTreasureSelected);
+    treasure.Button("Chest2", "Chest", {{0.0f, 0.0f}, kChest}, screen, &TreasureCanvas::OnTreasureSelected);
+    treasure.Button("Chest3", "Chest", {{320.0f, 0.0f}, kChest}, screen, &TreasureCanvas::OnTreasureSelected);
+    ObjectBuilder loadNext = treasure.Button("LoadNext", "Continue", {{0.0f, -500.0f}, kWide}, screen,
+                                             &TreasureCanvas::OnLoadNextButtonPressed);
+    screen.loadNextButton = &loadNext.Inactive().Object();
+  }
+
+  void Pause() {
+    ObjectBuilder pause = Canvas("Pause", GameCanvas::Pause, kPauseOrder);
+    auto& screen = pause.Add<PauseCanvas>([this](PauseCanvas& c) { c.uIManager = &manager_; });
+    pause.Label("Title", "Paused", kTitle);
+    pause.Button("Resume", "Resume", {{0.0f, 100.0f}, kWide}, screen, &PauseCanvas::OnUnpauseButtonPressed);
+    pause.Button("Retry", "Retry", {{0.0f, -150.0f}, kWide}, screen, &PauseCanvas::OnRetryButtonPressed);
+  }
+
+  void Debug() {
+    ObjectBuilder debug = Canvas("Debug", GameCanvas::Debug, kOverlayOrder);
+    auto& screen = debug.Add<DebugCanvas>([this](DebugCanvas& c) { c.uIManager = &manager_; });
+    debug.Button("Pause", "II", {{100.0f, -100.0f}, kSquare, kTopLeft}, screen, &DebugCanvas::OnPauseButtonPressed);
+    ObjectBuilder hand = debug.Label("HandPointer", "", {{0.0f, 0.0f}, {80.0f, 80.0f}});
+    screen.handPointer = &hand.Object();
+    screen.handPointerNormal = &hand.Label("Normal", "o", {{0.0f, 0.0f}, {80.0f, 80.0f}}).Object();
+    screen.handPointerPressed = &hand.Label("Pressed", "O", {{0.0f, 0.0f}, {80.0f, 80.0f}}).Inactive().Object();
+  }
+
+  ObjectBuilder ui_;
+  UIManager& manager_;
+};
+
+}  // namespace
+
+void BuildLevelScreens(SceneBuilder& scene) {
+  // Before the UI manager, which would otherwise make one of its own.
+  scene.Object("EventSystem").Add<engine::EventSystem>();
+  ObjectBuilder ui = scene.Object("UI").Tag("UIManager");
+  // The menu's start animation: one clip playing, so the menu leaves one second after the tap.
+  ui.Add<engine::Animator>([](engine::Animator& animator) {
+    animator.SetCurrentClips(0, {engine::AnimationClip{"Menu Out", 0.5f}});
+  });
+  ScreensBuilder(ui, ui.Add<UIManager>()).Build();
+}
+
+}  // namespace demo

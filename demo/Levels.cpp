@@ -1,0 +1,139 @@
+#include "demo/Levels.h"
+
+#include "demo/Cue.h"
+#include "demo/GameManagerObject.h"
+#include "demo/KillCounter.h"
+#include "demo/LevelActors.h"
+#include "demo/LevelScreens.h"
+#include "demo/Pickup.h"
+#include "demo/PickupDispenser.h"
+#include "demo/SceneBuilder.h"
+#include "ec/AudioComponent.h"
+#include "ec/LifeComponent.h"
+#include "ec/MusicManager.h"
+#include "ec/VFXComponent.h"
+#include "engine/AudioClip.h"
+#include "engine/AudioSource.h"
+#include "engine/Camera.h"
+#include "flow/PlayerController.h"
+
+#include <memory>
+#include <string>
+
+namespace demo {
+
+namespace {
+
+using GameFramework::EC::AudioComponent;
+using GameFramework::EC::LifeComponent;
+using GameFramework::EC::VFXComponent;
+using engine::KeyCode;
+
+// What every level has; the parts are valid during the recipe only.
+struct LevelBase {
+  PlayerParts player;
+  KillCounter* kills = nullptr;
+};
+
+LevelBase BuildLevelBase(SceneBuilder& scene, const std::string& theme) {
+  // First, so that the entities created after it find the main camera.
+  scene.Object("Main Camera").Tag("MainCamera").At({0.0f, 6.0f, -10.0f}).Turned({20.0f, 0.0f, 0.0f}).Add<engine::Camera>();
+  BuildLevelScreens(scene);
+  ObjectBuilder music = scene.Object("Music").Tag("MusicManager");
+  music.Add<engine::AudioSource>([](engine::AudioSource& source) { source.loop = true; });
+  music.Add<MusicManager>([&theme](MusicManager& manager) {
+    manager.musicList.push_back(std::make_shared<engine::AudioClip>(engine::AudioClip{theme, 90.0f}));
+  });
+  LevelBase base;
+  base.player = BuildPlayer(scene, kTrackEnd);
+  base.kills = &scene.Object("Kill Counter").Add<KillCounter>();
+  return base;
+}
+
+Cue& BuildCue(SceneBuilder& scene, const char* name, KeyCode key) {
+  return scene.Object(name).Add<Cue>([key](Cue& cue) { cue.key = key; });
+}
+
+void Hit(Cue& cue, LifeComponent& target, float damage) {
+  Wire(cue.onFire, target, [damage](LifeComponent& life) { life.TakeDamage(damage); });
+}
+
+void Fire(Cue& cue, VFXComponent& shooter) {
+  Wire(cue.onFire, shooter, [](VFXComponent& effects) { effects.PlayVFX("MuzzleFlash"); });
+}
+
+void Hurt(Cue& cue, const PlayerParts& player, float damage) {
+  Hit(cue, *player.life, damage);
+  Wire(cue.onFire, *player.audio, [](AudioComponent& audio) { audio.PlayAudio("Hurt", false, 1.0f); });
+}
+
+// Coins handed out from the pool ahead of the player; the pool holds three.
+void BuildCoins(SceneBuilder& scene, Cue& drop) {
+  ObjectBuilder coin = scene.Template("Coin").Tag("Pickup");
+  coin.Trigger({1.0f, 1.0f, 1.0f}).Add<Pickup>();
+  auto& dispenser = scene.Object("Coin Dispenser").Add<PickupDispenser>([&coin](PickupDispenser& d) {
+    d.pickupTemplate = &coin.Object();
+    d.poolSize = 3;
+  });
+  for (float z : {12.0f, 16.0f, 20.0f, 24.0f}) {
+    Wire(drop.onFire, dispenser, [z](PickupDispenser& d) { d.HandOut({0.0f, 0.0f, z}); });
+  }
+}
+
+}  // namespace
+
+void BuildLevel1(engine::World& world) {
+  SceneBuilder scene(world);
+  BuildGameManagerObject(scene);
+  const LevelBase level = BuildLevelBase(scene, "Theme of the Plains");
+  const SoldierParts riflemanA = BuildSoldier(scene, *level.kills, {"Rifleman A", {-4.0f, 0.0f, 18.0f}, 100.0f});
+  const SoldierParts riflemanB = BuildSoldier(scene, *level.kills, {"Rifleman B", {4.0f, 0.0f, 20.0f}, 100.0f});
+  const SoldierParts gunner = BuildSoldier(scene, *level.kills, {"Gunner", {-4.0f, 0.0f, 26.0f}, 120.0f});
+
+  BuildCoins(scene, BuildCue(scene, "Coin drop", KeyCode::Alpha1));
+
+  Cue& gunnerFires = BuildCue(scene, "Gunner fires", KeyCode::Alpha2);
+  Fire(gunnerFires, *gunner.effects);
+  Hurt(gunnerFires, level.player, 15.0f);
+
+  Cue& strike = BuildCue(scene, "Artillery strike", KeyCode::Alpha3);
+  Hit(strike, *riflemanA.life, 150.0f);
+  Hit(strike, *riflemanB.life, 150.0f);
+  Hit(strike, *gunner.life, 40.0f);
+  Wire(strike.onFire, *level.player.controller,
+       [](GameFramework::PlayerController& player) { player.DelayedEndGame(2.0f); });
+}
+
+void BuildLevel2(engine::World& world) {
+  SceneBuilder scene(world);
+  const LevelBase level = BuildLevelBase(scene, "Theme of the Hills");
+  const SoldierParts scout = BuildSoldier(scene, *level.kills, {"Scout", {4.0f, 0.0f, 14.0f}, 100.0f});
+  const SoldierParts sergeant =
+      BuildSoldier(scene, *level.kills, {"Sergeant", {-4.0f, 0.0f, 22.0f}, 100.0f, /*destroyOnDeath=*/false});
+
+  Cue& skirmish = BuildCue(scene, "Skirmish", KeyCode::Alpha1);
+  Fire(skirmish, *scout.effects);
+  Hit(skirmish, *scout.life, 40.0f);
+  Hit(skirmish, *sergeant.life, 120.0f);
+
+  Cue& medic = BuildCue(scene, "Field medic", KeyCode::Alpha2);
+  Wire(medic.onFire, *sergeant.life, [](LifeComponent& life) { life.Revive(); });
+}
+
+void BuildLevel3(engine::World& world) {
+  SceneBuilder scene(world);
+  const LevelBase level = BuildLevelBase(scene, "Theme of the Pass");
+  const SoldierParts sentryA = BuildSoldier(scene, *level.kills, {"Sentry A", {-4.0f, 0.0f, 16.0f}, 80.0f});
+  const SoldierParts sentryB = BuildSoldier(scene, *level.kills, {"Sentry B", {4.0f, 0.0f, 24.0f}, 80.0f});
+
+  Cue& ambush = BuildCue(scene, "Ambush", KeyCode::Alpha1);
+  Fire(ambush, *sentryA.effects);
+  Fire(ambush, *sentryB.effects);
+  Hurt(ambush, level.player, 120.0f);
+
+  Cue& returnFire = BuildCue(scene, "Return fire", KeyCode::Alpha2);
+  Hit(returnFire, *sentryA.life, 100.0f);
+  Hit(returnFire, *sentryB.life, 100.0f);
+}
+
+}  // namespace demo

@@ -1,0 +1,80 @@
+#pragma once
+// Plays the demo's road like a player would, through the engine's scripted
+// input only: pointer presses on the screens' buttons (at the centre of each
+// button's screen rectangle) and key presses that fire the levels' cues. After
+// every frame it looks at the screens and, when its next move is due, queues
+// that move's input for the next frame.
+//
+// The road: Level 1 (start, coins, the gunner's hit, the artillery strike,
+// the kill count-up, next), Level 2 (start, skirmish, medic, the run onto the
+// board, three chests, continue, next), Level 3 (start, ambush, game over,
+// retry, start, pause, resume, return fire, the board, next), and back at the
+// first level's menu it is done.
+
+#include "engine/Math.h"
+#include "ui/GameCanvas.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class ScriptedInput;
+class SceneObject;
+class World;
+}  // namespace engine
+
+namespace demo {
+
+class ScriptedPlayer {
+ public:
+  using LineSink = std::function<void(const std::string&)>;
+
+  // Becomes the world's input source; `say` hears every move.
+  ScriptedPlayer(engine::World& world, LineSink say);
+  ScriptedPlayer(const ScriptedPlayer&) = delete;
+  ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
+
+  // Looks at the screens after a frame and makes the next move once it is due.
+  void AfterFrame();
+  bool Done() const { return next_ >= script_.size(); }
+
+ private:
+  using GameCanvas = GameFramework::UI::GameCanvas;
+
+  // A move is due once its condition has held for `frames` frames in a row.
+  struct Move {
+    std::function<bool()> when;
+    int frames = 0;
+    std::function<void()> make;
+  };
+
+  void WriteScript();
+  void Then(std::function<bool()> when, int frames, std::function<void()> make);
+
+  // What the player looks at.
+  bool MenuUp(int buildIndex) const;
+  bool Shown(GameCanvas kind) const;
+  bool ButtonShown(GameCanvas kind, std::string_view button) const;
+  bool KillsCountedUp() const;
+  engine::SceneObject* Canvas(GameCanvas kind) const;
+  // A direct child of the canvas of `kind`: a button or a label.
+  engine::SceneObject* Element(GameCanvas kind, std::string_view name) const;
+  std::string Read(GameCanvas kind, std::string_view label) const;
+
+  // What the player does.
+  void Tap(GameCanvas kind, std::string_view button);
+  void Press(std::string_view cue);
+  void Say(const std::string& text) const { say_(text); }
+
+  engine::World& world_;
+  engine::ScriptedInput& input_;
+  LineSink say_;
+  std::vector<Move> script_;
+  std::size_t next_ = 0;
+  int heldFrames_ = 0;
+};
+
+}  // namespace demo
