@@ -5,6 +5,11 @@
 // level; with the entities' events on the way.
 
 #include "demo/HeadlessDemo.h"
+#include "ec/AnimationComponent.h"
+#include "ec/AudioComponent.h"
+#include "ec/Entity.h"
+#include "ec/LifeComponent.h"
+#include "engine/AudioSource.h"
 #include "engine/Analytics.h"
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
@@ -12,6 +17,7 @@
 #include "engine/World.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
+#include "flow/PlayerController.h"
 #include "game/ArtilleryHitComponent.h"
 #include "ui/UIManager.h"
 
@@ -232,6 +238,17 @@ TEST(DemoRoad, ScriptedPlayerPlaysTheWholeRoad) {
   EXPECT_EQ(world.FindObjectsOfType<GameManager>().size(), 1u);
   EXPECT_EQ(engine::Analytics::InitializeCount(), 1);
   EXPECT_EQ(ArtilleryHitComponent::DestroyedEnemies, 5);
+  // The fresh first level's player is an entity with its stock components, its heartbeat looping.
+  const GameFramework::PlayerController* player = GameManager::Level()->GetPlayerController();
+  ASSERT_NE(player, nullptr);
+  GameFramework::EC::Entity* entity = player->Entity();
+  ASSERT_NE(entity, nullptr);
+  EXPECT_NE(entity->GetEntityComponent<GameFramework::EC::LifeComponent>(), nullptr);
+  EXPECT_NE(entity->GetEntityComponent<GameFramework::EC::AnimationComponent>(), nullptr);
+  EXPECT_NE(entity->GetEntityComponent<GameFramework::EC::AudioComponent>(), nullptr);
+  const engine::SceneObject* heartbeat = world.Find("New Audio Heartbeat");
+  ASSERT_NE(heartbeat, nullptr);
+  EXPECT_TRUE(heartbeat->GetComponent<engine::AudioSource>()->IsPlaying());
 }
 
 }  // namespace
