@@ -1,8 +1,9 @@
 # The project's entry points. Each target installs what it needs first.
 JOBS ?= $(shell nproc)
 REPLAY ?=
+RECORD ?=
 
-.PHONY: deps demo test bench clean
+.PHONY: deps demo play test bench clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -11,6 +12,12 @@ demo: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target demo
 	./build/release/demo/demo $(if $(REPLAY),--replay $(REPLAY),)
+
+# Opens the demo in a window from build scene 0; RECORD=path writes the session's input.
+play: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target play
+	./build/release/demo/play $(if $(RECORD),--record $(RECORD),)
 
 test: deps
 	cmake --preset test

@@ -29,6 +29,8 @@ Window::Window(const WindowOptions& options) {
     Close();
     return;
   }
+  // A software renderer presents through the window system's own framebuffer, not through a GPU renderer.
+  if (options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   renderer_ = SDL_CreateRenderer(window_, -1, options.software ? SDL_RENDERER_SOFTWARE : 0);
   if (!renderer_) {
     LogFailure("The desktop window has no renderer");

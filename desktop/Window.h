@@ -15,7 +15,7 @@ struct WindowOptions {
   int width = 540;   // pixels; also the engine's screen size
   int height = 960;
   bool hidden = false;    // for tests and screenshots
-  bool software = false;  // SDL's software renderer: the same pixels on every machine
+  bool software = false;  // SDL's software renderer, no GPU at all: the same pixels on every machine
 };
 
 class Window {

@@ -77,8 +77,8 @@ void WindowInput::HandleFinger(const SDL_TouchFingerEvent& finger, TouchPhase ph
   if (phase == TouchPhase::Ended) fingerUsed_[static_cast<std::size_t>(id)] = false;
 }
 
+// A key held down repeats as more presses, which the state takes as the same hold.
 void WindowInput::HandleKey(const SDL_KeyboardEvent& key, bool pressed) {
-  if (key.repeat) return;
   const KeyCode code = KeyFor(key.keysym.sym);
   if (code == KeyCode::None) return;
   Queue(pressed ? InputEventKind::KeyDown : InputEventKind::KeyUp, {}, 0, TouchPhase::Began, code);

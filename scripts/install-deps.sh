@@ -3,10 +3,10 @@
 # As root it uses apt-get; otherwise it prints the command to run.
 set -euo pipefail
 
-packages=(g++ make cmake pkg-config libglm-dev libbullet-dev libgtest-dev libgmock-dev googletest libbenchmark-dev)
-if [[ "${1:-}" == "--desktop" ]]; then
-  packages+=(libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core xvfb)
-fi
+# The desktop front end (SDL2, SDL2_ttf, a font, stb for PNG) and Xvfb are in the
+# base list: `make test` draws in windows.
+packages=(g++ make cmake pkg-config libglm-dev libbullet-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libstb-dev xvfb)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -73,9 +73,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{"PlaneTurned", MeshShape::Plane, {-90, 0, 0}, {0.1f, 1, 0.1f}, {0.4f, 0.4f}, {}}),
     [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
 
-TEST_F(SolidDrawingTest, FacesTurnedToTheLightAboveAreBrighter) {
+// Also under a mirroring scale, which turns the winding of every face.
+class ShadingTest : public DesktopTest, public ::testing::WithParamInterface<Vector3> {};
+
+TEST_P(ShadingTest, FacesTurnedToTheLightAboveAreBrighter) {
   const auto& camera = AddCamera({0, 4, -6}, {0, 0, 0});
-  AddSolid(MeshShape::Box, {0, 0, 0}, engine::Color::Red(), Vector3(2.0f));
+  AddSolid(MeshShape::Box, {0, 0, 0}, engine::Color::Red(), GetParam());
   const FrameCapture frame = PlayFrame();
 
   const SDL_Color top = frame.AtScreenPoint(ScreenPoint(camera, {0, 1, 0}));
@@ -84,6 +87,11 @@ TEST_F(SolidDrawingTest, FacesTurnedToTheLightAboveAreBrighter) {
   EXPECT_TRUE(HasHue(front, Hue::Red));
   EXPECT_GT(top.r, front.r + 30);
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, ShadingTest, ::testing::Values(Vector3(2, 2, 2), Vector3(-2, 2, 2)),
+                         [](const ::testing::TestParamInfo<Vector3>& info) {
+                           return std::string(info.param.x < 0.0f ? "Mirrored" : "Plain");
+                         });
 
 class PaintOrderTest : public DesktopTest, public ::testing::WithParamInterface<bool> {};
 

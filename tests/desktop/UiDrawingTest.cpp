@@ -149,6 +149,11 @@ TEST_F(DesktopTest, TextLabelIsDrawnInsideItsRect) {
   const int right = BrightPixels(frame, 160, 90, 260, 150);
   EXPECT_NEAR(left, right, (left + right) / 3);
 
+  // A new text is rendered anew; an empty one draws nothing.
+  label.text = ".";
+  const FrameCapture changed = PlayFrame();
+  EXPECT_GT(BrightPixels(changed, 60, 90, 260, 150), 0);
+  EXPECT_LT(BrightPixels(changed, 60, 90, 260, 150), (left + right) / 4);
   label.text.clear();
   const FrameCapture cleared = PlayFrame();
   EXPECT_EQ(BrightPixels(cleared, 60, 90, 260, 150), 0);
