@@ -51,7 +51,7 @@ class Collider : public Component {
   btCollisionShape* shape_ = nullptr;  // non-owning; shared by colliders with the same shape
   // Read at every sync of a move, kept together.
   Transform* transform_ = nullptr;                     // non-owning; the owner's, kept while in the physics world
-  std::unique_ptr<btCollisionObject> object_;          // static object; out of the Bullet world while it shapes a body
+  btCollisionObject* object_ = nullptr;                // from the world's pool; out of the Bullet world while it shapes a body
   RigidBody* body_ = nullptr;                          // non-owning; set while both are in the physics world
   Collider* next_ = nullptr;                           // next collider of the same object in the physics world
   Quaternion placedRotation_{1.0f, 0.0f, 0.0f, 0.0f};  // of the static object, to skip unchanged rotations

@@ -120,7 +120,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
 
   collider.transform_ = &object.GetTransform();
   const Placement placement = PlacementOf(*collider.transform_);
-  collider.object_ = std::make_unique<btCollisionObject>();
+  collider.object_ = objects_.Acquire();
   collider.object_->setActivationState(ISLAND_SLEEPING);
   collider.awake_ = false;
   RefreshShape(collider, placement.scale);
@@ -167,7 +167,8 @@ void PhysicsWorld::RemoveCollider(Collider& collider, bool worldEnds) {
     }
   }
   Extract(*collider.object_);
-  collider.object_.reset();
+  objects_.Release(collider.object_);
+  collider.object_ = nullptr;
   ReleaseShape(collider.Type().key, collider.builtKey_, collider.builtScale_);
   collider.shape_ = nullptr;
 }
@@ -357,7 +358,7 @@ void PhysicsWorld::Prefetch(std::size_t entry, int stage) const {
   }
   span(collider->transform_, sizeof(Transform));
   span(&collider->Owner(), 128);
-  span(collider->object_.get(), 256);
+  span(collider->object_, 256);
 }
 
 void PhysicsWorld::SyncMoved() {

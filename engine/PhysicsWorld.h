@@ -34,6 +34,7 @@
 // it meets, from the 32x32 matrix set by IgnoreLayerCollision, so pairs on
 // ignored layers never reach the narrowphase.
 
+#include "engine/CollisionObjectPool.h"
 #include "engine/Collision.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -171,6 +172,7 @@ class PhysicsWorld {
   void NotifyComponents(SceneObject& object, const Collision& collision, ContactPhase phase);
 
   World& world_;
+  CollisionObjectPool objects_;  // the colliders' static objects; outlives the Bullet world
   std::unique_ptr<btCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btBroadphaseInterface> broadphase_;

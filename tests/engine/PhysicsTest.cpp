@@ -267,6 +267,36 @@ TEST_F(PhysicsTest, FallingSphereEntersCollisionWithAContactPointAndComesToRest)
   EXPECT_EQ(Count("Ball.CollisionExit(Ground)"), 0);
 }
 
+TEST_F(PhysicsTest, ExtraCollidersOfABodyFollowItAsStaticShapes) {
+  Box("Ground", Vec3::Zero, {10, 1, 10});
+  world.BeginActivationBatch();
+  SceneObject& carrier = world.CreateObject("Carrier");
+  carrier.GetTransform().SetPosition({0, 3, 0});
+  auto& sensor = carrier.AddComponent<SphereCollider>();
+  sensor.isTrigger = true;
+  sensor.radius = 1.5f;
+  carrier.AddComponent<BoxCollider>();
+  auto& body = carrier.AddComponent<RigidBody>();
+  world.EndActivationBatch();
+
+  world.Run(100, 0.02f);
+  EXPECT_NEAR(carrier.GetTransform().Position().y, 1.0f, 0.02f) << "the solid box, not the trigger, shapes the body";
+  EXPECT_EQ(sensor.AttachedRigidBody(), &body);
+  EXPECT_LT(Vec3::Distance(sensor.WorldBounds().center, carrier.GetTransform().Position()), 1e-3f);
+  EXPECT_EQ(Count("Ground.TriggerEnter(Carrier)"), 1) << "the follower reports its own contacts";
+  EXPECT_EQ(Count("Ground.CollisionExit(Carrier)"), 0);
+}
+
+TEST_F(PhysicsTest, ReservedPairStorageHoldsNoPairs) {
+  Zone("Zone", Vec3::Zero);
+  Move(Box("Mover", {0, 0, 0.2f}), {0, 0, 0.01f});
+  world.Physics().ReservePairs(64);
+  EXPECT_EQ(world.Physics().PairCount(), 0u);
+  world.Step(0.02f);
+  EXPECT_EQ(world.Physics().PairCount(), 1u);
+  EXPECT_EQ(Count("Zone.TriggerEnter(Mover)"), 1);
+}
+
 TEST_F(PhysicsTest, IgnoredLayerPairsNeverReachTheNarrowphase) {
   Physics::IgnoreLayerCollision(8, 9);
   Zone("Zone", Vec3::Zero, 9);
