@@ -18,10 +18,14 @@ void BuildBoardTiles(ObjectBuilder& board) {
     const char* name;
     float x;
     RewardType reward;
-  } tiles[] = {{"Tile x2", -2.0f, RewardType::Coins}, {"Tile x5", 0.0f, RewardType::Gems}, {"Tile x3", 2.0f, RewardType::Coins}};
+  } tiles[] = {
+      {"Tile x2", -2.0f, RewardType::Coins}, {"Tile x5", 0.0f, RewardType::Gems}, {"Tile x3", 2.0f, RewardType::Coins}};
   for (const auto& tile : tiles) {
-    board.Child(tile.name).At({tile.x, 0.0f, 0.0f}).Trigger({1.8f, 0.4f, 3.0f}).Add<RewardMultiplierSection>(
-        [&tile](RewardMultiplierSection& section) { section.typeOfReward = tile.reward; });
+    board.Child(tile.name)
+        .At({tile.x, 0.0f, 0.0f})
+        .Trigger({1.8f, 0.4f, 3.0f})
+        .Add<RewardMultiplierSection>(
+            [&tile](RewardMultiplierSection& section) { section.typeOfReward = tile.reward; });
   }
 }
 

@@ -80,17 +80,18 @@ void LevelObserver::WatchEntities() {
   for (LifeComponent* life : world_.FindObjectsOfType<LifeComponent>()) {
     const engine::Ref<LifeComponent> ref(life);
     levelConnections_.emplace_back(life->onTakeDamageDelegate.Subscribe(
-        [this, ref](float damage, bool, GameFramework::EC::DamageObjects) {
-          if (const LifeComponent* hit = ref.Get()) {
-            report_(hit->Owner().Name() + " hit: " + Number(damage) + " damage, " + Number(hit->Health()) +
-                    " health left");
-          }
-        }));
+        [this, ref](float damage, bool, GameFramework::EC::DamageObjects) { ReportHit(ref, damage); }));
     levelConnections_.emplace_back(life->onReviveDelegate.Subscribe([this, ref] {
       if (const LifeComponent* revived = ref.Get()) {
         report_(revived->Owner().Name() + " revived with " + Number(revived->Health()) + " health");
       }
     }));
+  }
+}
+
+void LevelObserver::ReportHit(const engine::Ref<LifeComponent>& life, float damage) {
+  if (const LifeComponent* hit = life.Get()) {
+    report_(hit->Owner().Name() + " hit: " + Number(damage) + " damage, " + Number(hit->Health()) + " health left");
   }
 }
 

@@ -10,6 +10,7 @@
 // frame, in AfterFrame.
 
 #include "engine/Event.h"
+#include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "ui/GameCanvas.h"
 
@@ -23,7 +24,8 @@ class World;
 }  // namespace engine
 namespace GameFramework::EC {
 class Entity;
-}
+class LifeComponent;
+}  // namespace GameFramework::EC
 
 namespace demo {
 
@@ -44,6 +46,7 @@ class LevelObserver {
   void OnAnyEntityDie(GameFramework::EC::Entity* dead, engine::SceneObject* deathCauser);
   void WatchLevelObjects();
   void WatchEntities();
+  void ReportHit(const engine::Ref<GameFramework::EC::LifeComponent>& life, float damage);
   void WatchEffects();
   void WatchPickupsAndKills();
   bool Shown(GameFramework::UI::GameCanvas kind) const;

@@ -77,9 +77,11 @@ class ScreensBuilder {
                 &MenuCanvas::OnHapticsButtonPressed);
     menu.Button("Sound", "Sound", {{-100.0f, -420.0f}, kSquare, kTopRight}, screen, &MenuCanvas::OnSoundButtonPressed);
     screen.hapticsOnIcon = &menu.Label("HapticsOn", "Haptics on", {{-260.0f, -260.0f}, kSquare, kTopRight}).Object();
-    screen.hapticsOffIcon = &menu.Label("HapticsOff", "Haptics off", {{-260.0f, -260.0f}, kSquare, kTopRight}).Inactive().Object();
+    screen.hapticsOffIcon =
+        &menu.Label("HapticsOff", "Haptics off", {{-260.0f, -260.0f}, kSquare, kTopRight}).Inactive().Object();
     screen.soundOnIcon = &menu.Label("SoundOn", "Sound on", {{-260.0f, -420.0f}, kSquare, kTopRight}).Object();
-    screen.soundOffIcon = &menu.Label("SoundOff", "Sound off", {{-260.0f, -420.0f}, kSquare, kTopRight}).Inactive().Object();
+    screen.soundOffIcon =
+        &menu.Label("SoundOff", "Sound off", {{-260.0f, -420.0f}, kSquare, kTopRight}).Inactive().Object();
   }
 
   void Hud() { Canvas("HUD", GameCanvas::HUD, kPlayOrder).Label("Progress", "Run to the end of the track", kTitle); }
@@ -111,7 +113,8 @@ class ScreensBuilder {
   void LevelNumber() {
     ObjectBuilder number = Canvas("LevelNumber", GameCanvas::LevelNumber, kPlayOrder);
     auto& screen = number.Add<LevelNumberCanvas>([this](LevelNumberCanvas& c) { c.uIManager = &manager_; });
-    screen.levelNumberText = &number.Label("Label", "Level", {{0.0f, -120.0f}, {600.0f, 120.0f}, kTop}).Get<engine::Text>();
+    screen.levelNumberText =
+        &number.Label("Label", "Level", {{0.0f, -120.0f}, {600.0f, 120.0f}, kTop}).Get<engine::Text>();
   }
 
   void Treasure() {

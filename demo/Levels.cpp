@@ -24,10 +24,10 @@ namespace demo {
 
 namespace {
 
+using engine::KeyCode;
 using GameFramework::EC::AudioComponent;
 using GameFramework::EC::LifeComponent;
 using GameFramework::EC::VFXComponent;
-using engine::KeyCode;
 
 // What every level has; the parts are valid during the recipe only.
 struct LevelBase {
@@ -37,7 +37,11 @@ struct LevelBase {
 
 LevelBase BuildLevelBase(SceneBuilder& scene, const std::string& theme) {
   // First, so that the entities created after it find the main camera.
-  scene.Object("Main Camera").Tag("MainCamera").At({0.0f, 6.0f, -10.0f}).Turned({20.0f, 0.0f, 0.0f}).Add<engine::Camera>();
+  scene.Object("Main Camera")
+      .Tag("MainCamera")
+      .At({0.0f, 6.0f, -10.0f})
+      .Turned({20.0f, 0.0f, 0.0f})
+      .Add<engine::Camera>();
   BuildLevelScreens(scene);
   ObjectBuilder music = scene.Object("Music").Tag("MusicManager");
   music.Add<engine::AudioSource>([](engine::AudioSource& source) { source.loop = true; });

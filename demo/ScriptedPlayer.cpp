@@ -56,11 +56,7 @@ void ScriptedPlayer::WriteScript() {
   Then(shown(GameCanvas::HUD), kGlance, press("Coin drop"));
   Then(meanwhile, kGlance, press("Gunner fires"));
   Then(meanwhile, kLook, press("Artillery strike"));
-  Then([this] { return KillsCountedUp(); }, kLook, [this] {
-    Say("reads " + Read(GameCanvas::LevelComplete, "Kills") + " kills and " + Read(GameCanvas::LevelComplete, "Score") +
-        " points on the level-complete screen");
-    Tap(GameCanvas::LevelComplete, "NextLevel");
-  });
+  Then([this] { return KillsCountedUp(); }, kLook, [this] { ReadKillsAndGoOn(); });
 
   // Level 2: a win on the reward-multiplier board, then the treasure chests.
   Then(menuUp(1), kLook, tap(GameCanvas::Menu, "StartButton"));
@@ -69,7 +65,8 @@ void ScriptedPlayer::WriteScript() {
   Then(shown(GameCanvas::Treasure), kLook, tap(GameCanvas::Treasure, "Chest1"));
   Then(meanwhile, kGlance, tap(GameCanvas::Treasure, "Chest2"));
   Then(meanwhile, kGlance, tap(GameCanvas::Treasure, "Chest3"));
-  Then([this] { return ButtonShown(GameCanvas::Treasure, "LoadNext"); }, kGlance, tap(GameCanvas::Treasure, "LoadNext"));
+  const auto loadNextShown = [this] { return ButtonShown(GameCanvas::Treasure, "LoadNext"); };
+  Then(loadNextShown, kGlance, tap(GameCanvas::Treasure, "LoadNext"));
   Then(shown(GameCanvas::LevelComplete), kLook, tap(GameCanvas::LevelComplete, "NextLevel"));
 
   // Level 3: lost, retried, paused and resumed, won on the board, and on past the last level.
@@ -145,6 +142,12 @@ void ScriptedPlayer::Tap(GameCanvas kind, std::string_view button) {
   input_.PointerDown(frame, point);
   input_.PointerUp(frame + 1, point);
   Say("taps " + std::string(button) + " at " + Point(point));
+}
+
+void ScriptedPlayer::ReadKillsAndGoOn() {
+  Say("reads " + Read(GameCanvas::LevelComplete, "Kills") + " kills and " + Read(GameCanvas::LevelComplete, "Score") +
+      " points on the level-complete screen");
+  Tap(GameCanvas::LevelComplete, "NextLevel");
 }
 
 void ScriptedPlayer::Press(std::string_view cue) {

@@ -67,6 +67,7 @@ class ScriptedPlayer {
   // What the player does.
   void Tap(GameCanvas kind, std::string_view button);
   void Press(std::string_view cue);
+  void ReadKillsAndGoOn();
   void Say(const std::string& text) const { say_(text); }
 
   engine::World& world_;

@@ -64,8 +64,8 @@ void ExpectInOrder(const std::vector<std::string>& lines, const std::vector<std:
   for (const std::string& line : expected) {
     const auto found = std::find(at, lines.end(), line);
     if (found == lines.end()) {
-      ADD_FAILURE() << "missing or out of order: " << line << "\n  after: "
-                    << (at == lines.begin() ? std::string("(start)") : *(at - 1));
+      ADD_FAILURE() << "missing or out of order: " << line
+                    << "\n  after: " << (at == lines.begin() ? std::string("(start)") : *(at - 1));
       return;
     }
     at = found + 1;
