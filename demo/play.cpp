@@ -4,7 +4,9 @@
 //   play [--record FILE] [--frames N] [--screenshot FILE] [--size WIDTHxHEIGHT]
 //
 // --record writes the session's input as a recording that the headless demo
-// replays; --frames stops after N frames; --screenshot saves the last frame.
+// replays; --frames stops after N frames; --screenshot saves the last frame;
+// --size sets the window's size (540 x 960 by default, showing a screen of
+// twice that).
 
 #include "demo/DemoGame.h"
 #include "desktop/App.h"
@@ -60,6 +62,8 @@ bool Parse(int argc, char** argv, PlayOptions& options) {
 int main(int argc, char** argv) {
   PlayOptions options;
   options.app.window.title = "Action framework demo";
+  // The demo's screens are laid out for a 1080 x 1920 phone; half of it fits a desktop.
+  options.app.screenScale = 2.0f;
   if (!Parse(argc, argv, options)) {
     std::fprintf(stderr, "usage: play [--record FILE] [--frames N] [--screenshot FILE] [--size WIDTHxHEIGHT]\n");
     return 2;

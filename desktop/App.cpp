@@ -5,6 +5,8 @@
 #include "engine/InputSystem.h"
 #include "engine/World.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace desktop {
@@ -12,6 +14,10 @@ namespace desktop {
 App::App(engine::World& world, AppOptions options)
     : world_(world), options_(std::move(options)), window_(options_.window) {
   if (!window_.IsOpen()) return;
+  if (!(options_.screenScale > 0.0f)) {
+    engine::Debug::LogError("The screen scale must be positive; the window shows the screen at its own size.");
+    options_.screenScale = 1.0f;
+  }
   renderer_ = std::make_unique<SceneRenderer>(*window_.Renderer(), options_.fontPath);
   auto input = std::make_unique<WindowInput>();
   input_ = input.get();
@@ -97,8 +103,12 @@ void App::MatchScreenToWindow() {
   const int width = window_.Width();
   const int height = window_.Height();
   if (width <= 0 || height <= 0) return;
-  world_.Input().State().SetScreenSize(width, height);
-  input_->SetWindowSize(width, height);
+  const float scale = options_.screenScale;
+  world_.Input().State().SetScreenSize(std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale))),
+                                       std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale))));
+  // Drawing happens in screen pixels; the renderer scales them to the window.
+  SDL_RenderSetScale(window_.Renderer(), 1.0f / scale, 1.0f / scale);
+  input_->SetWindowSize(width, height, scale);
 }
 
 }  // namespace desktop

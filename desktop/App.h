@@ -1,8 +1,8 @@
 #pragma once
 // Plays a world in a desktop window: every frame it takes the window's
 // events as input, steps the world by the fixed delta of the headless run
-// and draws it. The window size is the engine's screen size, also after a
-// resize. With a record path the session's input is written as an input
+// and draws it. The window size (times the screen scale) is the engine's
+// screen size, also after a resize. With a record path the session's input is written as an input
 // recording when the app ends. The world must outlive the app.
 
 #include "desktop/FrameCapture.h"
@@ -24,6 +24,8 @@ namespace desktop {
 
 struct AppOptions {
   WindowOptions window;
+  // Screen pixels per window pixel: 2 plays a 1080 x 1920 screen in a 540 x 960 window.
+  float screenScale = 1.0f;
   float frameDelta = 1.0f / 60.0f;  // real seconds a frame, as in the headless run
   bool realTime = true;             // wait for the wall clock between frames; off for tests and screenshots
   std::string recordPath;           // empty: no recording

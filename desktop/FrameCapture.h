@@ -24,7 +24,8 @@ class FrameCapture {
   int Height() const { return height_; }
   // The pixel at window coordinates (origin top-left); transparent black outside.
   SDL_Color At(int x, int y) const;
-  // The pixel under an engine screen point (pixels, origin bottom-left, y up).
+  // The pixel under an engine screen point (pixels, origin bottom-left, y up)
+  // of a window that shows the screen at its own size.
   SDL_Color AtScreenPoint(const engine::Vector2& point) const;
 
  private:

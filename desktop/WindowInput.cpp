@@ -16,9 +16,10 @@ constexpr std::size_t kReservedEvents = 256;
 
 WindowInput::WindowInput() { pending_.reserve(kReservedEvents); }
 
-void WindowInput::SetWindowSize(int width, int height) {
+void WindowInput::SetWindowSize(int width, int height, float screenScale) {
   if (width > 0) width_ = width;
   if (height > 0) height_ = height;
+  if (screenScale > 0.0f) scale_ = screenScale;
 }
 
 void WindowInput::Handle(const SDL_Event& event) {
@@ -72,7 +73,8 @@ void WindowInput::HandleFinger(const SDL_TouchFingerEvent& finger, TouchPhase ph
   const int id = FingerOf(finger.fingerId, phase == TouchPhase::Began);
   if (id < 0) return;
   // Touch positions are fractions of the window, top to bottom.
-  const Vector2 position(finger.x * static_cast<float>(width_), (1.0f - finger.y) * static_cast<float>(height_));
+  const Vector2 position(finger.x * static_cast<float>(width_) * scale_,
+                         (1.0f - finger.y) * static_cast<float>(height_) * scale_);
   Queue(InputEventKind::Touch, position, id, phase);
   if (phase == TouchPhase::Ended) fingerUsed_[static_cast<std::size_t>(id)] = false;
 }
@@ -101,7 +103,7 @@ int WindowInput::FingerOf(SDL_FingerID finger, bool claim) {
 }
 
 Vector2 WindowInput::FromWindow(int x, int y) const {
-  return {static_cast<float>(x), static_cast<float>(height_ - y)};
+  return Vector2(static_cast<float>(x), static_cast<float>(height_ - y)) * scale_;
 }
 
 void WindowInput::Queue(InputEventKind kind, const Vector2& position, int finger, TouchPhase phase, KeyCode key) {

@@ -23,8 +23,9 @@ class WindowInput final : public engine::InputSource {
  public:
   WindowInput();
 
-  // The window's drawable size, to place touches and flip y.
-  void SetWindowSize(int width, int height);
+  // The window's drawable size, to place touches and flip y, and the screen
+  // pixels per window pixel.
+  void SetWindowSize(int width, int height, float screenScale = 1.0f);
   // Queues what the event means for input; other events are ignored.
   void Handle(const SDL_Event& event);
   void Poll(std::uint64_t frame, engine::InputState& state) override;
@@ -53,6 +54,7 @@ class WindowInput final : public engine::InputSource {
   bool mouseIsFinger_ = false;  // the held mouse is finger kMouseFinger
   int width_ = 1;
   int height_ = 1;
+  float scale_ = 1.0f;
 };
 
 }  // namespace desktop
