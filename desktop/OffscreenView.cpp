@@ -1,0 +1,41 @@
+#include "desktop/OffscreenView.h"
+
+#include "desktop/FrameCapture.h"
+#include "engine/Screen.h"
+#include "engine/World.h"
+
+#include <SDL.h>
+
+#include <utility>
+
+namespace desktop {
+
+namespace {
+// SDL_VIDEODRIVER in the environment still wins, e.g. to look at the run under Xvfb.
+WindowOptions HiddenAtScreenSize() {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  WindowOptions options;
+  options.hidden = true;
+  options.software = true;
+  if (engine::World::CurrentOrNull()) {
+    options.width = engine::Screen::Width();
+    options.height = engine::Screen::Height();
+  }
+  return options;
+}
+}  // namespace
+
+OffscreenView::OffscreenView(std::string fontPath) : window_(HiddenAtScreenSize()) {
+  if (window_.IsOpen()) renderer_ = std::make_unique<SceneRenderer>(*window_.Renderer(), std::move(fontPath));
+}
+
+bool OffscreenView::SaveScreenshot(const std::string& path) {
+  if (!IsOpen() || !engine::World::CurrentOrNull()) return false;
+  const int width = engine::Screen::Width();
+  const int height = engine::Screen::Height();
+  if (window_.Width() != width || window_.Height() != height) window_.Resize(width, height);
+  renderer_->Draw();
+  return desktop::SaveScreenshot(*window_.Renderer(), path);
+}
+
+}  // namespace desktop
