@@ -31,36 +31,37 @@ void Spline::AddSplinePoint(const SplinePoint& point) {
   cache.Reset(splinePoints.size());
 }
 
-const Spline::CachedPoint* Spline::Refresh(std::size_t index, std::uint64_t releaseCount) const {
-  CachedPoint& cached = cache.points[index];
-  if (cached.releaseCount != releaseCount) {
-    const SplinePoint& point = splinePoints[index];
-    cached.point = TransformOf(point.GetPointObject());
-    cached.handle1 = TransformOf(point.GetHandle1Object());
-    cached.handle2 = TransformOf(point.GetHandle2Object());
-    cached.valid = cached.point && cached.handle1 && cached.handle2;
-    cached.releaseCount = releaseCount;
-    if (cached.valid) {
-      // Out of step with every version, so that all three are read below.
-      cached.pointVersion = cached.point->Version() + 1;
-      cached.handle1Version = cached.handle1->Version() + 1;
-      cached.handle2Version = cached.handle2->Version() + 1;
-    }
+void Spline::SegmentCache::Reset(std::size_t count) {
+  segments.assign(count < 2 ? 0 : count, CachedSegment{});
+  lastIndex = static_cast<float>(count) - 1.0f;
+  pointCount = static_cast<float>(count);
+}
+
+std::optional<Vector3> Spline::SampleRefreshed(std::size_t index, float s, std::uint64_t releaseCount) const {
+  CachedSegment& segment = cache.segments[index];
+  if (segment.releaseCount != releaseCount) {
+    const SplinePoint& from = splinePoints[index];
+    const SplinePoint& to = splinePoints[(index + 1) % splinePoints.size()];
+    // Any of the two points' objects gone leaves the segment without a point.
+    segment.valid = from.IsValid() && to.IsValid();
+    segment.releaseCount = releaseCount;
+    segment.sources = {TransformOf(from.GetPointObject()), TransformOf(from.GetHandle2Object()),
+                       TransformOf(to.GetHandle1Object()), TransformOf(to.GetPointObject())};
   }
-  if (!cached.valid) return nullptr;
-  if (cached.point->Version() != cached.pointVersion) {
-    cached.p = cached.point->Position();
-    cached.pointVersion = cached.point->Version();
+  if (!segment.valid) return std::nullopt;
+  std::array<Vector3, 4> points;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    points[i] = segment.sources[i]->Position();
+    segment.versions[i] = segment.sources[i]->Version();
   }
-  if (cached.handle1->Version() != cached.handle1Version) {
-    cached.h1 = cached.handle1->Position();
-    cached.handle1Version = cached.handle1->Version();
-  }
-  if (cached.handle2->Version() != cached.handle2Version) {
-    cached.h2 = cached.handle2->Position();
-    cached.handle2Version = cached.handle2->Version();
-  }
-  return &cached;
+  const auto lanes = [](const Vector3& v) { return CachedSegment::Lanes{v.x, v.y, v.z, 0.0f}; };
+  segment.a = lanes(points[0]);
+  segment.b = lanes(points[1]);
+  segment.c = lanes(points[2]);
+  segment.ab = lanes(points[1] - points[0]);
+  segment.bc = lanes(points[2] - points[1]);
+  segment.cd = lanes(points[3] - points[2]);
+  return segment.At(s);
 }
 
 float Spline::MapToRange(float input, float inputStart, float inputEnd, float outputStart, float outputEnd) {

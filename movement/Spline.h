@@ -14,6 +14,7 @@
 #include "engine/SceneObject.h"
 #include "movement/SplinePoint.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -83,33 +84,54 @@ class Spline : public engine::Component {
   engine::UpdatePhase Phases() const override { return engine::UpdatePhase::Frame; }
 
  private:
-  // The world positions of one point and its handles, as last read.
-  struct CachedPoint {
-    const engine::Transform* point = nullptr;  // non-owning; valid while `releaseCount` is the world's
-    const engine::Transform* handle1 = nullptr;
-    const engine::Transform* handle2 = nullptr;
-    std::uint32_t pointVersion = 0, handle1Version = 0, handle2Version = 0;
-    engine::Vector3 p{0.0f}, h1{0.0f}, h2{0.0f};
+  // One segment of the curve as last read: its first three control points
+  // and the differences between neighbours, which are all of de Casteljau's
+  // first interpolations that do not depend on the parameter.
+  struct CachedSegment {
+    // x, y, z and an unused lane, so that each interpolation is one vector
+    // operation (the compiler does not combine GLM's per-component ones).
+    using Lanes = float __attribute__((vector_size(16)));
+    Lanes a{}, b{}, c{};
+    Lanes ab{}, bc{}, cd{};
+    // P and H2 of the start, H1 and P of the end; non-owning, valid while
+    // `releaseCount` is the world's.
+    std::array<const engine::Transform*, 4> sources{};
+    std::array<std::uint32_t, 4> versions{};
     std::uint64_t releaseCount = ~std::uint64_t{0};  // the world's when resolved; never at first
     bool valid = false;
+    // True while the positions are those of the objects now.
+    bool Current(std::uint64_t worldReleaseCount) const;
+    // CubicLerp(a, b, c, d, s) for s in (0, 1), where its clamps change nothing.
+    engine::Vector3 At(float s) const;
   };
-  // Sampling runs many times a frame for many movers: the positions are read
+  // Sampling runs many times a frame for many movers: positions are read
   // again only when a transform reports a change, and the objects are looked
   // up again only after something in the world was destroyed.
-  class PointCache {
+  class SegmentCache {
    public:
-    PointCache() = default;
+    SegmentCache() = default;
     // A copied spline has copied points: nothing of the original's cache applies.
-    PointCache(const PointCache& other) : points(other.points.size()) {}
-    PointCache& operator=(const PointCache&) = delete;
-    void Reset(std::size_t count) { points.assign(count, CachedPoint{}); }
-    std::vector<CachedPoint> points;
+    SegmentCache(const SegmentCache& other)
+        : segments(other.segments.size()), lastIndex(other.lastIndex), pointCount(other.pointCount) {}
+    SegmentCache& operator=(const SegmentCache&) = delete;
+    void Reset(std::size_t count);
+    // One per point from two points on: segment i ends at point i + 1, the
+    // last one (used only on a loop) at point 0.
+    std::vector<CachedSegment> segments;
+    float lastIndex = 0.0f;  // N - 1 and N as floats, the divisor and the loop's segment count
+    float pointCount = 0.0f;
   };
 
-  // The cached positions of point `index`, read again where a transform
-  // changed; none when one of its objects is gone.
-  const CachedPoint* Fresh(std::size_t index, std::uint64_t releaseCount) const;
-  [[gnu::cold]] const CachedPoint* Refresh(std::size_t index, std::uint64_t releaseCount) const;
+  // The segment starting at point `index` read again, then sampled at s; none
+  // when one of its points' objects is gone. Out of line and returning the
+  // sample, so that the common path keeps nothing across a call.
+  [[gnu::cold]] std::optional<engine::Vector3> SampleRefreshed(std::size_t index, float s,
+                                                               std::uint64_t releaseCount) const;
+  // oldT over `lastIndex`, wrapped (floored) or clamped: ModifyT with its divisor at hand.
+  static float Fraction(float oldT, float lastIndex, bool repeat) {
+    const float fraction = oldT / lastIndex;
+    return repeat ? Wrap01(fraction) : Clamped01(fraction);
+  }
   static float Clamped01(float t) { return t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t); }
   // engine::Repeat(v, 1), the floored remainder, without its division and library call.
   static float Wrap01(float v);
@@ -128,7 +150,7 @@ class Spline : public engine::Component {
   void RefreshLine();
 
   std::vector<SplinePoint> splinePoints;
-  mutable PointCache cache;  // parallel to splinePoints
+  mutable SegmentCache cache;  // parallel to splinePoints
   engine::Ref<engine::SceneObject> debugSplineTest;
   float debugObjectInterpolateAmount = 0.0f;
   std::vector<engine::Vector3> linePoints;  // reused every frame
@@ -147,9 +169,8 @@ inline float Spline::Wrap01(float v) {
 inline float Spline::ModifyT(float oldT, bool repeat) const {
   const int count = GetNumSplinePoints();
   if (count < 2) return 0.0f;
-  const float fraction = oldT / static_cast<float>(count - 1);
   // Floored, so that a negative parameter lands where it would one lap later.
-  return repeat ? Wrap01(fraction) : Clamped01(fraction);
+  return Fraction(oldT, static_cast<float>(count - 1), repeat);
 }
 
 inline engine::Vector3 Spline::CubicLerp(const engine::Vector3& a, const engine::Vector3& b, const engine::Vector3& c,
@@ -157,31 +178,38 @@ inline engine::Vector3 Spline::CubicLerp(const engine::Vector3& a, const engine:
   return Lerp(Quadratic(a, b, c, t), Quadratic(b, c, d, t), t);
 }
 
-inline const Spline::CachedPoint* Spline::Fresh(std::size_t index, std::uint64_t releaseCount) const {
-  const CachedPoint& cached = cache.points[index];
-  if (cached.valid && cached.releaseCount == releaseCount && cached.point->Version() == cached.pointVersion &&
-      cached.handle1->Version() == cached.handle1Version && cached.handle2->Version() == cached.handle2Version) {
-    return &cached;
-  }
-  return Refresh(index, releaseCount);
+inline engine::Vector3 Spline::CachedSegment::At(float s) const {
+  // The same operations in the same order as CubicLerp, so the same result.
+  const Lanes t = {s, s, s, s};
+  const Lanes l0 = a + ab * t;
+  const Lanes l1 = b + bc * t;
+  const Lanes l2 = c + cd * t;
+  const Lanes q0 = l0 + (l1 - l0) * t;
+  const Lanes q1 = l1 + (l2 - l1) * t;
+  const Lanes point = q0 + (q1 - q0) * t;
+  return {point[0], point[1], point[2]};
+}
+
+inline bool Spline::CachedSegment::Current(std::uint64_t worldReleaseCount) const {
+  return releaseCount == worldReleaseCount && valid && sources[0]->Version() == versions[0] &&
+         sources[1]->Version() == versions[1] && sources[2]->Version() == versions[2] &&
+         sources[3]->Version() == versions[3];
 }
 
 inline std::optional<engine::Vector3> Spline::GetPointOnSpline(float t, bool editor) const {
-  const int count = GetNumSplinePoints();
-  if (count < 2 || !std::isfinite(t)) return std::nullopt;
-  const float s = ModifyT(t, editor || looped);
-  const float u = s * static_cast<float>(count - 1 + (looped ? 1 : 0));
-  // u >= 0, so truncation is the floor.
-  const auto start = static_cast<std::size_t>(u);
+  // Fewer than two points have no segments.
+  if (cache.segments.empty() || !std::isfinite(t)) return std::nullopt;
+  const float s = Fraction(t, cache.lastIndex, editor || looped);
+  const float u = s * (looped ? cache.pointCount : cache.lastIndex);
+  // u lies in [0, N], so truncation is the floor.
+  const auto start = static_cast<std::int32_t>(u);
   const float lower = static_cast<float>(start);
   // On a control point, or at the end of an open path (where u is clamped).
+  // Otherwise u < N, and only a looped path reaches the closing segment.
   if (lower == u) return std::nullopt;
-  // s lies in [0, 1], so the segment starts at most at the last point, and
-  // only a looped path gets that far: its closing segment returns to point 0.
-  const std::size_t end = start + 1 < splinePoints.size() ? start + 1 : 0;
+  const auto index = static_cast<std::size_t>(start);
   const std::uint64_t releaseCount = Owner().GetWorld().ReleaseCount();
-  const CachedPoint* from = Fresh(start, releaseCount);
-  const CachedPoint* to = Fresh(end, releaseCount);
-  if (!from || !to) return std::nullopt;
-  return CubicLerp(from->p, from->h2, to->h1, to->p, u - lower);
+  const CachedSegment& segment = cache.segments[index];
+  if (!segment.Current(releaseCount)) return SampleRefreshed(index, u - lower, releaseCount);
+  return segment.At(u - lower);
 }

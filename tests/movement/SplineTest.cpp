@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -106,6 +107,20 @@ INSTANTIATE_TEST_SUITE_P(
                       SampleCase{"LoopedManyLapsBack", true, false, -20.5f, 2, 0, 0.25f},
                       SampleCase{"NotANumber", true, false, NAN, -1, -1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SplineTest, SamplesEqualTheSegmentsCubicLerpExactly) {
+  AddTriangle();
+  spline.looped = true;
+  for (int i = 1; i < 300; ++i) {
+    const float t = -3.0f + static_cast<float>(i) * 0.0307f;
+    const std::optional<Vector3> point = spline.GetPointOnSpline(t, false);
+    const float u = (t / 2.0f - std::floor(t / 2.0f)) * 3.0f;
+    const int from = static_cast<int>(u);
+    if (static_cast<float>(from) == u) continue;
+    ASSERT_TRUE(point.has_value()) << t;
+    EXPECT_EQ(*point, Segment(from, (from + 1) % 3, u - static_cast<float>(from))) << t;
+  }
+}
 
 TEST_F(SplineTest, FewerThanTwoPointsOrAMissingObjectGiveNoPoint) {
   AddPoint({0, 0, 0}, {1, 0, 0});
