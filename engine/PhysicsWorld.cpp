@@ -39,6 +39,12 @@ void SetId(btCollisionObject& object, ObjectId id, int flags) {
 
 bool InBulletWorld(const btCollisionObject& object) { return object.getBroadphaseHandle() != nullptr; }
 
+// Asks the cache for the lines of [start, start + bytes). Inlined by force: a
+// call that has no effect would be dropped.
+[[gnu::always_inline]] inline void PrefetchLines(const void* start, std::size_t bytes) {
+  for (std::size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(static_cast<const char*>(start) + offset);
+}
+
 bool LayerInRange(int layer) { return layer >= 0 && layer < 32; }
 
 // Bullet keeps (1 - damping)^seconds of the velocity; this keeps 1 - drag * step per step.
@@ -335,40 +341,27 @@ void PhysicsWorld::QueueSync(SceneObject& object) {
   MarkMoved(object);
 }
 
-// Moved objects and their colliders lie all over the heap: each stage loads
-// what the next one reads, a few entries ahead.
-void PhysicsWorld::Prefetch(std::size_t entry, int stage) const {
-  const auto span = [](const void* start, std::size_t bytes) {
-    for (std::size_t offset = 0; offset < bytes; offset += 64) {
-      __builtin_prefetch(static_cast<const char*>(start) + offset);
-    }
-  };
-  if (entry >= moved_.size()) return;
+// The first collider of the object of a queued move, or null.
+const Collider* PhysicsWorld::MovedCollider(std::size_t entry) const {
+  if (entry >= moved_.size()) return nullptr;
   const std::uint32_t index = moved_[entry].index;
-  if (index >= entries_.size()) return;
-  if (stage == 0) {
-    __builtin_prefetch(&entries_[index]);
-    return;
-  }
-  const Collider* collider = entries_[index].colliders;
-  if (!collider) return;
-  if (stage == 1) {
-    span(collider, 192);
-    return;
-  }
-  span(collider->transform_, sizeof(Transform));
-  span(&collider->Owner(), 128);
-  span(collider->object_, 256);
+  return index < entries_.size() ? entries_[index].colliders : nullptr;
 }
 
 void PhysicsWorld::SyncMoved() {
+  // Moved objects and their colliders lie all over the heap: each stage loads
+  // what the next one reads, a few entries ahead.
   constexpr std::size_t kAhead = 6;
   for (std::size_t i = 0; i < moved_.size(); ++i) {
-    Prefetch(i + 3 * kAhead, 0);
-    Prefetch(i + 2 * kAhead, 1);
-    Prefetch(i + kAhead, 2);
-    // An entry with colliders always belongs to the slot's current object; a
-    // stale id whose slot was reused only costs one more sync.
+    if (i + 3 * kAhead < moved_.size() && moved_[i + 3 * kAhead].index < entries_.size()) {
+      __builtin_prefetch(&entries_[moved_[i + 3 * kAhead].index]);
+    }
+    if (const Collider* ahead = MovedCollider(i + 2 * kAhead)) PrefetchLines(ahead, 192);
+    if (const Collider* ahead = MovedCollider(i + kAhead)) {
+      PrefetchLines(ahead->transform_, sizeof(Transform));
+      PrefetchLines(&ahead->Owner(), 128);
+      PrefetchLines(ahead->object_, 256);
+    }
     const ObjectId id = moved_[i];
     Collider* first = id.index < entries_.size() ? entries_[id.index].colliders : nullptr;
     if (!first) {

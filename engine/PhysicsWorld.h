@@ -142,7 +142,7 @@ class PhysicsWorld {
   ObjectEntry& EntryOf(const SceneObject& object);
   void ReserveBuffers(std::size_t pairs);
   void QueueSync(SceneObject& object);
-  void Prefetch(std::size_t entry, int stage) const;
+  const Collider* MovedCollider(std::size_t entry) const;
   void SyncMoved();
   static ShapeKey ShapeKeyOf(TypeKey type, const Vector4& settings, const Vector3& scale);
   btCollisionShape* AcquireShape(const Collider& collider, const Vector4& settings, const Vector3& scale);

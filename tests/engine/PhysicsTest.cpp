@@ -272,11 +272,11 @@ TEST_F(PhysicsTest, ExtraCollidersOfABodyFollowItAsStaticShapes) {
   world.BeginActivationBatch();
   SceneObject& carrier = world.CreateObject("Carrier");
   carrier.GetTransform().SetPosition({0, 3, 0});
+  auto& body = carrier.AddComponent<RigidBody>();  // first: the body gets its shape as colliders join
   auto& sensor = carrier.AddComponent<SphereCollider>();
   sensor.isTrigger = true;
   sensor.radius = 1.5f;
   carrier.AddComponent<BoxCollider>();
-  auto& body = carrier.AddComponent<RigidBody>();
   world.EndActivationBatch();
 
   world.Run(100, 0.02f);
