@@ -8,8 +8,8 @@
 // sorted by (collider id, collider id, kind) and diffed with the previous
 // step's list into exits, enters and stays. DispatchContacts raises them in
 // that order (exits, then enters, then stays; pair order within each), each
-// pair once per step, on every live component of both objects, lower collider
-// id first:
+// pair once per step, on every live component of both objects (disabled ones
+// too; destroyed or queued ones not), the object of the lower collider id first:
 //  - OnTriggerEnter/Stay/Exit(other) when at least one of the two colliders is
 //    a trigger;
 //  - OnCollisionEnter/Stay/Exit(collision) when both are solid and at least one
