@@ -1,9 +1,11 @@
 #pragma once
-// A moment of a level's script: the level data fills its event list, and a
-// key press during play fires it. The scripted player presses the keys; so can
-// a player at the desktop.
+// A moment of a level's script: the level data fills its event list, and
+// during play a key press fires it, or a tap whose camera ray hits the cue's
+// own object (one with a collider, standing in the level). The scripted
+// player presses the keys and taps; so can a player at the desktop.
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/EventList.h"
 #include "engine/KeyCode.h"
 
@@ -16,8 +18,15 @@ class Cue final : public engine::Component {
 
   void Fire() { onFire.Invoke(); }
 
+  void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
   engine::UpdatePhase Phases() const override { return engine::UpdatePhase::Frame; }
+
+ private:
+  void OnTap(engine::SceneObject* tapped);
+
+  engine::ScopedConnection tap_;
 };
 
 }  // namespace demo

@@ -1,11 +1,13 @@
 #include "demo/LevelActors.h"
 
 #include "demo/KillCounter.h"
+#include "demo/Pickup.h"
 #include "demo/Runner.h"
 #include "demo/SceneBuilder.h"
 #include "ec/AnimationComponent.h"
 #include "ec/AudioComponent.h"
 #include "ec/Entity.h"
+#include "ec/FightingComponent.h"
 #include "ec/LifeComponent.h"
 #include "ec/VFXComponent.h"
 #include "engine/Animator.h"
@@ -16,7 +18,14 @@
 #include "flow/GameManager.h"
 #include "flow/PlayerController.h"
 #include "game/ArtilleryHitComponent.h"
+#include "movement/AnimatedMovementMode.h"
+#include "movement/BobblingMovementMode.h"
+#include "movement/DirectionalForwardMovementMode.h"
+#include "movement/MovementComponent.h"
+#include "movement/Spline.h"
+#include "movement/SplineMovementMode.h"
 
+#include <cstddef>
 #include <memory>
 
 namespace demo {
@@ -43,6 +52,45 @@ void Effect(ObjectBuilder& owner, VFXComponent& effects, const char* name, int p
   effects.vFXDataOfThisEntity.push_back({&effect.Object(), ""});
 }
 
+// `mode` becomes the object's one movement mode, started once its entity initialises it.
+MovementComponent& Move(ObjectBuilder& object, std::shared_ptr<MovementMode> mode, StartMode start) {
+  return object.Add<MovementComponent>([&mode, start](MovementComponent& movement) {
+    movement.startMode = start;
+    movement.movementModes.push_back(mode);
+    movement.SetMovementMode(std::move(mode));
+  });
+}
+
+// A smooth path through `points`: each point's handles lie along the line
+// from its previous to its next neighbour, a sixth of that line away.
+engine::SceneObject& BuildPath(SceneBuilder& scene, const std::string& name, const std::vector<engine::Vector3>& points,
+                               bool looped) {
+  ObjectBuilder path = scene.Object(name);
+  std::vector<SplinePoint> splinePoints;
+  const std::size_t count = points.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const engine::Vector3& previous = looped || i > 0 ? points[(i + count - 1) % count] : points[i];
+    const engine::Vector3& next = looped || i + 1 < count ? points[(i + 1) % count] : points[i];
+    const engine::Vector3 handle = (next - previous) / 6.0f;
+    ObjectBuilder point = path.Child("Point " + std::to_string(i)).At(points[i]);
+    point.Child("H1").At(-handle);
+    point.Child("H2").At(handle);
+    splinePoints.emplace_back(&point.Object());
+  }
+  ::Spline& spline = path.Add<::Spline>([looped](::Spline& s) { s.SetLooped(looped); });
+  spline.SetSplinePoints(std::move(splinePoints));
+  return path.Object();
+}
+
+void Patrol(SceneBuilder& scene, ObjectBuilder& soldier, const SoldierDef& def) {
+  auto mode = std::make_shared<SplineMovementMode>();
+  mode->spline = BuildPath(scene, def.name + " Patrol", def.patrol, def.patrolLooped).GetComponent<::Spline>();
+  mode->movementSpeed = 0.4f;  // points per second
+  mode->backAndForth = !def.patrolLooped;
+  mode->finalPos = def.patrolLooped ? 0.0f : static_cast<float>(def.patrol.size() - 1);
+  Move(soldier, std::move(mode), StartMode::StartOnPlay);
+}
+
 }  // namespace
 
 PlayerParts BuildPlayer(SceneBuilder& scene, float trackEnd) {
@@ -65,8 +113,15 @@ PlayerParts BuildPlayer(SceneBuilder& scene, float trackEnd) {
     };
   });
   parts.controller = &player.Add<GameFramework::PlayerController>();
+  auto run = std::make_shared<DirectionalForwardMovementMode>();
+  run->useAcceleration = true;
+  run->acceleration = 4.0f;  // metres per second squared, up to full speed in two seconds
+  run->maxSpeed = 8.0f;
+  Move(player, std::move(run), StartMode::None);
+  // After the movement, so that its stop lands on the track's end within the frame.
   player.Add<Runner>([trackEnd](Runner& runner) { runner.trackEnd = trackEnd; });
   parts.life->OnDeathEvent.AddListener([] { GameFramework::GameManager::EndGame(false); });
+  parts.object = &player.Object();
   return parts;
 }
 
@@ -74,17 +129,41 @@ SoldierParts BuildSoldier(SceneBuilder& scene, KillCounter& kills, const Soldier
   ObjectBuilder soldier = scene.Object(def.name).Tag("Enemy").At(def.position).Turned({0.0f, 180.0f, 0.0f});
   soldier.Add<engine::Animator>();
   soldier.Add<ArtilleryHitComponent>();
-  soldier.Add<Entity>();
   SoldierParts parts;
+  parts.entity = &soldier.Add<Entity>();
   parts.life = &soldier.AddWith<LifeComponent>(def.health);
   parts.life->destroyOnDeath = def.destroyOnDeath;
   soldier.Add<AnimationComponent>();
+  if (!def.patrol.empty()) Patrol(scene, soldier, def);
+  if (def.fights) parts.fighting = &soldier.Add<FightingComponent>();
   parts.effects = &soldier.Add<VFXComponent>();
   Effect(soldier, *parts.effects, "MuzzleFlash", 4, 0.2f);
   Effect(soldier, *parts.effects, "Explosion", 24, 0.6f);
   Wire(parts.life->OnDeathEvent, kills, [name = def.name](KillCounter& counter) { counter.CountKill(name); });
   Wire(parts.life->OnDeathEvent, *parts.effects, [](VFXComponent& effects) { effects.PlayVFX("Explosion"); });
   return parts;
+}
+
+void BuildBobbingPickup(SceneBuilder& scene, const std::string& name, const engine::Vector3& position) {
+  ObjectBuilder pickup = scene.Object(name).Tag("Pickup").At(position);
+  pickup.Trigger({1.0f, 1.0f, 1.0f}).Add<Pickup>();
+  pickup.Add<Entity>();
+  auto bob = std::make_shared<BobblingMovementMode>();
+  bob->bobAmount = 0.25f;
+  bob->rotationAmount = 90.0f;
+  Move(pickup, std::move(bob), StartMode::StartOnPlay);
+}
+
+void BuildWanderer(SceneBuilder& scene, const std::string& name, const engine::Vector3& position) {
+  ObjectBuilder wanderer = scene.Object(name).At(position);
+  wanderer.Add<Entity>();
+  auto glide = std::make_shared<AnimatedMovementMode>();
+  glide->loop = true;
+  InternalAnimMovement step;
+  step.randomMoveRadius = 5.0f;
+  step.timeToCompleteMove = 1.5f;
+  glide->iams = {step, step, step};
+  Move(wanderer, std::move(glide), StartMode::StartOnPlay);
 }
 
 }  // namespace demo

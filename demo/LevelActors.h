@@ -6,6 +6,7 @@
 #include "engine/Math.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class SceneObject;
@@ -14,6 +15,8 @@ namespace GameFramework {
 class PlayerController;
 namespace EC {
 class AudioComponent;
+class Entity;
+class FightingComponent;
 class LifeComponent;
 class VFXComponent;
 }  // namespace EC
@@ -26,6 +29,7 @@ class SceneBuilder;
 
 // Valid during the level's recipe only.
 struct PlayerParts {
+  engine::SceneObject* object = nullptr;
   GameFramework::PlayerController* controller = nullptr;
   GameFramework::EC::LifeComponent* life = nullptr;
   GameFramework::EC::AudioComponent* audio = nullptr;
@@ -37,18 +41,32 @@ struct SoldierDef {
   float health = 100.0f;
   // A soldier that stays after death can be revived.
   bool destroyOnDeath = true;
+  // A patrol path through these points (the first is where it starts), or none.
+  std::vector<engine::Vector3> patrol{};
+  bool patrolLooped = false;  // round the closed path; otherwise back and forth
+  // A soldier that can take on another in a fight (it needs a patrol to pause).
+  bool fights = false;
 };
 
 // Valid during the level's recipe only.
 struct SoldierParts {
+  GameFramework::EC::Entity* entity = nullptr;
+  GameFramework::EC::FightingComponent* fighting = nullptr;  // none unless it fights
   GameFramework::EC::LifeComponent* life = nullptr;
   GameFramework::EC::VFXComponent* effects = nullptr;
 };
 
-// The player runs the track up to `trackEnd`; its death ends the level as lost.
+// The player runs the track up to `trackEnd`, its speed ramping up from a
+// standstill; its death ends the level as lost.
 PlayerParts BuildPlayer(SceneBuilder& scene, float trackEnd);
 // A soldier whose death is counted by `kills` and shows its "Explosion" effect;
-// it also has a "MuzzleFlash" effect for when it fires.
+// it also has a "MuzzleFlash" effect for when it fires. A patrolling soldier
+// walks its path from the start of play.
 SoldierParts BuildSoldier(SceneBuilder& scene, KillCounter& kills, const SoldierDef& def);
+
+// A pickup floating up and down and spinning where it lies.
+void BuildBobbingPickup(SceneBuilder& scene, const std::string& name, const engine::Vector3& position);
+// An object that glides, step after step, to random walkable points around it.
+void BuildWanderer(SceneBuilder& scene, const std::string& name, const engine::Vector3& position);
 
 }  // namespace demo

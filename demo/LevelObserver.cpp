@@ -3,6 +3,7 @@
 #include "demo/KillCounter.h"
 #include "demo/PickupDispenser.h"
 #include "ec/Entity.h"
+#include "ec/FightingComponent.h"
 #include "ec/LifeComponent.h"
 #include "ec/VFXComponent.h"
 #include "engine/ParticleSystem.h"
@@ -13,6 +14,7 @@
 #include "ui/UIManager.h"
 
 #include <charconv>
+#include <cstdio>
 
 namespace demo {
 
@@ -29,6 +31,14 @@ std::string Number(float value) {
   return std::string(buffer, result.ptr);
 }
 
+// A position to a tenth of a unit, "(0.0, 0.0, 12.5)".
+std::string Place(const engine::Vector3& position) {
+  char text[64];
+  // Adding zero turns a negative zero into a zero.
+  std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", position.x + 0.0f, position.y + 0.0f, position.z + 0.0f);
+  return text;
+}
+
 }  // namespace
 
 LevelObserver::LevelObserver(engine::World& world, LineSink report) : world_(world), report_(std::move(report)) {
@@ -38,16 +48,21 @@ LevelObserver::LevelObserver(engine::World& world, LineSink report) : world_(wor
       [this](GameFramework::EC::Entity* dead, engine::SceneObject* causer) { OnAnyEntityDie(dead, causer); });
 }
 
+void LevelObserver::Report(const std::string& text) const {
+  const engine::SceneObject* player = world_.FindWithTag("Player");
+  report_(player ? text + kPlayerAt + Place(player->GetTransform().Position()) : text);
+}
+
 std::string LevelObserver::LevelName(int buildIndex) const { return "Level " + std::to_string(buildIndex + 1); }
 
 void LevelObserver::OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode /*mode*/) {
   // A load after play is the player leaving the level: the same one again, or another.
   if (startedSinceLoad_) {
     if (scene.buildIndex == levelIndex_) {
-      report_("retry: " + LevelName(scene.buildIndex));
+      Report("retry: " + LevelName(scene.buildIndex));
     } else {
       const bool looped = scene.buildIndex < levelIndex_;
-      report_("next: " + LevelName(levelIndex_) + " -> " + LevelName(scene.buildIndex) +
+      Report("next: " + LevelName(levelIndex_) + " -> " + LevelName(scene.buildIndex) +
               (looped ? " (back to the first level)" : ""));
     }
   }
@@ -56,17 +71,17 @@ void LevelObserver::OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode /*m
   menuReported_ = false;
   playReported_ = false;
   pauseShown_ = false;
-  report_("level loaded: build index " + std::to_string(scene.buildIndex) + " (" + scene.name + ")");
+  Report("level loaded: build index " + std::to_string(scene.buildIndex) + " (" + scene.name + ")");
   WatchLevelObjects();
 }
 
 void LevelObserver::OnGameStart() {
   startedSinceLoad_ = true;
-  report_("started: " + LevelName(levelIndex_));
+  Report("started: " + LevelName(levelIndex_));
 }
 
 void LevelObserver::OnAnyEntityDie(GameFramework::EC::Entity* dead, engine::SceneObject* /*deathCauser*/) {
-  report_((dead ? dead->Owner().Name() : std::string("an entity")) + " died (any-entity death event)");
+  Report((dead ? dead->Owner().Name() : std::string("an entity")) + " died (any-entity death event)");
 }
 
 void LevelObserver::WatchLevelObjects() {
@@ -83,15 +98,26 @@ void LevelObserver::WatchEntities() {
         [this, ref](float damage, bool, GameFramework::EC::DamageObjects) { ReportHit(ref, damage); }));
     levelConnections_.emplace_back(life->onReviveDelegate.Subscribe([this, ref] {
       if (const LifeComponent* revived = ref.Get()) {
-        report_(revived->Owner().Name() + " revived with " + Number(revived->Health()) + " health");
+        Report(revived->Owner().Name() + " revived with " + Number(revived->Health()) + " health");
       }
+    }));
+  }
+  for (GameFramework::EC::FightingComponent* fighter : world_.FindObjectsOfType<GameFramework::EC::FightingComponent>()) {
+    const engine::Ref<GameFramework::EC::FightingComponent> ref(fighter);
+    levelConnections_.emplace_back(fighter->onStartFightingDelegate.Subscribe([this, ref] {
+      const GameFramework::EC::FightingComponent* live = ref.Get();
+      const GameFramework::EC::Entity* opponent = live ? live->FightingEntity() : nullptr;
+      if (live && opponent) Report(live->Owner().Name() + " fights " + opponent->Owner().Name());
+    }));
+    levelConnections_.emplace_back(fighter->onStopFightingDelegate.Subscribe([this, ref] {
+      if (const GameFramework::EC::FightingComponent* live = ref.Get()) Report(live->Owner().Name() + " stops fighting");
     }));
   }
 }
 
 void LevelObserver::ReportHit(const engine::Ref<LifeComponent>& life, float damage) {
   if (const LifeComponent* hit = life.Get()) {
-    report_(hit->Owner().Name() + " hit: " + Number(damage) + " damage, " + Number(hit->Health()) + " health left");
+    Report(hit->Owner().Name() + " hit: " + Number(damage) + " damage, " + Number(hit->Health()) + " health left");
   }
 }
 
@@ -103,7 +129,7 @@ void LevelObserver::WatchEffects() {
       engine::ParticleSystem* system = effect ? effect->GetComponent<engine::ParticleSystem>() : nullptr;
       if (!system) continue;
       levelConnections_.emplace_back(system->Stopped().Subscribe([this, owner](engine::ParticleSystem& stopped) {
-        report_("effect " + stopped.Owner().Name() + " of " + owner + " played out");
+        Report("effect " + stopped.Owner().Name() + " of " + owner + " played out");
       }));
     }
   }
@@ -112,12 +138,12 @@ void LevelObserver::WatchEffects() {
 void LevelObserver::WatchPickupsAndKills() {
   for (KillCounter* kills : world_.FindObjectsOfType<KillCounter>()) {
     levelConnections_.emplace_back(kills->onKillCounted.Subscribe([this](const std::string& victim, int count) {
-      report_(victim + " death event list: kill count " + std::to_string(count));
+      Report(victim + " death event list: kill count " + std::to_string(count));
     }));
   }
   for (PickupDispenser* dispenser : world_.FindObjectsOfType<PickupDispenser>()) {
     levelConnections_.emplace_back(dispenser->onHandedOut.Subscribe([this](engine::SceneObject& pickup) {
-      report_("pool handed out " + pickup.Name() + " at z " + Number(pickup.GetTransform().Position().z));
+      Report("pool handed out " + pickup.Name() + " at z " + Number(pickup.GetTransform().Position().z));
     }));
   }
 }
@@ -139,18 +165,18 @@ std::string LevelObserver::EndScreen() const {
 void LevelObserver::AfterFrame() {
   if (!menuReported_ && Shown(GameCanvas::Menu) && GameManager::isPaused) {
     menuReported_ = true;
-    report_("menu up: " + LevelName(levelIndex_) + ", game time frozen");
+    Report("menu up: " + LevelName(levelIndex_) + ", game time frozen");
   }
   if (!playReported_ && Shown(GameCanvas::HUD)) {
     playReported_ = true;
-    report_("playing: menu gone, HUD up");
+    Report("playing: menu gone, HUD up");
   }
-  if (GameManager::gameEnded && !ended_) report_("ended: " + EndScreen());
+  if (GameManager::gameEnded && !ended_) Report("ended: " + EndScreen());
   ended_ = GameManager::gameEnded;
   const bool pauseShown = Shown(GameCanvas::Pause);
-  if (pauseShown && !pauseShown_) report_("paused: pause screen up");
+  if (pauseShown && !pauseShown_) Report("paused: pause screen up");
   // Leaving the level from the pause screen hides it too, without resuming.
-  if (!pauseShown && pauseShown_ && !GameManager::isPaused) report_("resumed: pause screen closed");
+  if (!pauseShown && pauseShown_ && !GameManager::isPaused) Report("resumed: pause screen closed");
   pauseShown_ = pauseShown;
 }
 

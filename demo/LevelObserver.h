@@ -3,11 +3,12 @@
 // the game: every level loaded, its menu freezing the game, the start, the
 // menu giving way to play, the end (won or lost, by the end screen it shows),
 // next level, retry, pause and resume; and what happens to the level's
-// entities: hits, deaths (the static death event and the soldiers' death event
+// entities: hits, fights, deaths (the static death event and the soldiers' death event
 // lists), revivals, effects played out and pickups handed out by the pool. It
 // hears the engine's scene-loaded event, the game manager's onGameStart and the
 // entities' events; the screens and the game-state flags it reads once per
-// frame, in AfterFrame.
+// frame, in AfterFrame. Every line ends with where the player is, when the
+// level has one: "...; player at (x, y, z)".
 
 #include "engine/Event.h"
 #include "engine/Ref.h"
@@ -32,6 +33,8 @@ namespace demo {
 class LevelObserver {
  public:
   using LineSink = std::function<void(const std::string&)>;
+  // What a status line's player position follows.
+  static constexpr const char* kPlayerAt = "; player at ";
 
   LevelObserver(engine::World& world, LineSink report);
   LevelObserver(const LevelObserver&) = delete;
@@ -41,6 +44,7 @@ class LevelObserver {
   void AfterFrame();
 
  private:
+  void Report(const std::string& text) const;
   void OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode mode);
   void OnGameStart();
   void OnAnyEntityDie(GameFramework::EC::Entity* dead, engine::SceneObject* deathCauser);

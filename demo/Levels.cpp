@@ -7,15 +7,19 @@
 #include "demo/LevelScreens.h"
 #include "demo/Pickup.h"
 #include "demo/PickupDispenser.h"
+#include "demo/PlayerControls.h"
 #include "demo/SceneBuilder.h"
 #include "ec/AudioComponent.h"
+#include "ec/FightingComponent.h"
 #include "ec/LifeComponent.h"
 #include "ec/MusicManager.h"
 #include "ec/VFXComponent.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
+#include "engine/NavMesh.h"
 #include "flow/PlayerController.h"
+#include "input/Tapping.h"
 
 #include <memory>
 #include <string>
@@ -43,6 +47,8 @@ LevelBase BuildLevelBase(SceneBuilder& scene, const std::string& theme) {
       .Turned({20.0f, 0.0f, 0.0f})
       .Add<engine::Camera>();
   BuildLevelScreens(scene);
+  // Taps reach the level through the camera's ray: cues standing in the level fire on them.
+  scene.Object("Tap Input").Add<GameFramework::InputFramework::Tapping>();
   ObjectBuilder music = scene.Object("Music").Tag("MusicManager");
   music.Add<engine::AudioSource>([](engine::AudioSource& source) { source.loop = true; });
   music.Add<MusicManager>([&theme](MusicManager& manager) {
@@ -56,6 +62,24 @@ LevelBase BuildLevelBase(SceneBuilder& scene, const std::string& theme) {
 
 Cue& BuildCue(SceneBuilder& scene, const char* name, KeyCode key) {
   return scene.Object(name).Add<Cue>([key](Cue& cue) { cue.key = key; });
+}
+
+// A cue that also stands in the level as a crate, fired by a tap on it.
+Cue& BuildTappableCue(SceneBuilder& scene, const char* name, KeyCode key, const engine::Vector3& position) {
+  ObjectBuilder crate = scene.Object(name).At(position);
+  crate.Box({1.0f, 1.0f, 1.0f});
+  return crate.Add<Cue>([key](Cue& cue) { cue.key = key; });
+}
+
+// Two soldiers take each other on; when `loser` dies, the winner stands down and walks on.
+void Fight(Cue& cue, const SoldierParts& winner, const SoldierParts& loser) {
+  GameFramework::EC::Entity* loserEntity = loser.entity;
+  GameFramework::EC::Entity* winnerEntity = winner.entity;
+  using GameFramework::EC::FightingComponent;
+  Wire(cue.onFire, *winner.fighting, [loserEntity](FightingComponent& f) { f.StartFighting(loserEntity); });
+  Wire(cue.onFire, *loser.fighting, [winnerEntity](FightingComponent& f) { f.StartFighting(winnerEntity); });
+  Wire(loser.life->OnDeathEvent, *winner.fighting,
+       [](FightingComponent& f) { f.StopFighting(GameFramework::EC::AnimState::Idling, true); });
 }
 
 void Hit(Cue& cue, LifeComponent& target, float damage) {
@@ -93,8 +117,10 @@ void BuildLevel1(engine::World& world) {
   const SoldierParts riflemanA = BuildSoldier(scene, *level.kills, {"Rifleman A", {-4.0f, 0.0f, 18.0f}, 100.0f});
   const SoldierParts riflemanB = BuildSoldier(scene, *level.kills, {"Rifleman B", {4.0f, 0.0f, 20.0f}, 100.0f});
   const SoldierParts gunner = BuildSoldier(scene, *level.kills, {"Gunner", {-4.0f, 0.0f, 26.0f}, 120.0f});
+  BuildDragSwerve(scene, *level.player.object);
 
   BuildCoins(scene, BuildCue(scene, "Coin drop", KeyCode::Alpha1));
+  BuildBobbingPickup(scene, "Star", {0.0f, 0.5f, 24.0f});
 
   Cue& gunnerFires = BuildCue(scene, "Gunner fires", KeyCode::Alpha2);
   Fire(gunnerFires, *gunner.effects);
@@ -111,11 +137,19 @@ void BuildLevel1(engine::World& world) {
 void BuildLevel2(engine::World& world) {
   SceneBuilder scene(world);
   const LevelBase level = BuildLevelBase(scene, "Theme of the Hills");
-  const SoldierParts scout = BuildSoldier(scene, *level.kills, {"Scout", {4.0f, 0.0f, 14.0f}, 100.0f});
-  const SoldierParts sergeant =
-      BuildSoldier(scene, *level.kills, {"Sergeant", {-4.0f, 0.0f, 22.0f}, 100.0f, /*destroyOnDeath=*/false});
+  SoldierDef scoutDef{"Scout", {4.0f, 0.0f, 14.0f}, 100.0f};
+  scoutDef.patrol = {{4.0f, 0.0f, 14.0f}, {6.0f, 0.0f, 16.0f}, {4.0f, 0.0f, 18.0f}, {2.0f, 0.0f, 16.0f}};
+  scoutDef.patrolLooped = true;
+  scoutDef.fights = true;
+  SoldierDef sergeantDef{"Sergeant", {-4.0f, 0.0f, 22.0f}, 100.0f, /*destroyOnDeath=*/false};
+  sergeantDef.patrol = {{-4.0f, 0.0f, 22.0f}, {-4.0f, 0.0f, 26.0f}, {-6.0f, 0.0f, 28.0f}};
+  sergeantDef.fights = true;
+  const SoldierParts scout = BuildSoldier(scene, *level.kills, scoutDef);
+  const SoldierParts sergeant = BuildSoldier(scene, *level.kills, sergeantDef);
+  BuildSwipeTurns(scene, *level.player.object);
 
   Cue& skirmish = BuildCue(scene, "Skirmish", KeyCode::Alpha1);
+  Fight(skirmish, scout, sergeant);
   Fire(skirmish, *scout.effects);
   Hit(skirmish, *scout.life, 40.0f);
   Hit(skirmish, *sergeant.life, 120.0f);
@@ -129,13 +163,17 @@ void BuildLevel3(engine::World& world) {
   const LevelBase level = BuildLevelBase(scene, "Theme of the Pass");
   const SoldierParts sentryA = BuildSoldier(scene, *level.kills, {"Sentry A", {-4.0f, 0.0f, 16.0f}, 80.0f});
   const SoldierParts sentryB = BuildSoldier(scene, *level.kills, {"Sentry B", {4.0f, 0.0f, 24.0f}, 80.0f});
+  // The pass's floor, where the mule wanders.
+  engine::NavMesh& navigation = world.Navigation();
+  navigation.AddBox({{0.0f, 0.0f, 15.0f}, {6.0f, 0.1f, 15.0f}}, navigation.GetAreaFromName("Walkable"));
+  BuildWanderer(scene, "Mule", {3.0f, 0.0f, 8.0f});
 
   Cue& ambush = BuildCue(scene, "Ambush", KeyCode::Alpha1);
   Fire(ambush, *sentryA.effects);
   Fire(ambush, *sentryB.effects);
   Hurt(ambush, level.player, 120.0f);
 
-  Cue& returnFire = BuildCue(scene, "Return fire", KeyCode::Alpha2);
+  Cue& returnFire = BuildTappableCue(scene, "Return fire", KeyCode::Alpha2, {-3.0f, 0.5f, 4.0f});
   Hit(returnFire, *sentryA.life, 100.0f);
   Hit(returnFire, *sentryB.life, 100.0f);
 }

@@ -1,33 +1,52 @@
 #include "demo/Runner.h"
 
-#include "ec/AnimationComponent.h"
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
 #include "flow/GameManager.h"
-
-#include <algorithm>
+#include "movement/MovementComponent.h"
 
 namespace demo {
 
 AF_REGISTER_TYPE(Runner, engine::Component, "Demo.Runner");
 
-using GameFramework::EC::AnimState;
+using GameFramework::GameManager;
 
-void Runner::Start() { animation_ = GetComponent<GameFramework::EC::AnimationComponent>(); }
+void Runner::Start() {
+  movement_ = GetComponent<GameFramework::EC::MovementComponent>();
+  if (!movement_) engine::Debug::LogWarning(Owner().Name() + " has no movement component to run with.");
+}
 
-void Runner::FixedUpdate() {
+void Runner::Update() {
+  GameFramework::EC::MovementComponent* movement = movement_.Get();
+  if (!movement || run_ == Run::Over) return;
+  if (run_ == Run::Waiting) {
+    // The last level's end stands until this level's play starts.
+    if (!GameManager::IsGameRunning()) return;
+    movement->StartMove();
+    run_ = Run::Running;
+  }
+  if (GameManager::gameEnded) {
+    movement->EndMove();
+    run_ = Run::Over;
+  } else if (GetTransform().Position().z >= trackEnd) {
+    Stop();
+  } else if (GameManager::isPaused && run_ == Run::Running) {
+    movement->PauseMove();
+    run_ = Run::Paused;
+  } else if (!GameManager::isPaused && run_ == Run::Paused) {
+    movement->ResumeMove();
+    run_ = Run::Running;
+  }
+}
+
+void Runner::Stop() {
   engine::Transform& transform = GetTransform();
   engine::Vector3 position = transform.Position();
-  const bool running = GameFramework::GameManager::IsGameRunning() && position.z < trackEnd;
-  if (running) {
-    position.z = std::min(trackEnd, position.z + speed * engine::Time::DeltaTime());
-    transform.SetPosition(position);
-    if (position.z >= trackEnd) engine::Debug::Log(Owner().Name() + " stops at the end of the track.");
-  }
-  if (running == running_) return;
-  running_ = running;
-  if (auto* animation = animation_.Get()) animation->Transition(running ? AnimState::Moving : AnimState::Idling);
+  position.z = trackEnd;
+  transform.SetPosition(position);
+  movement_->EndMove();
+  run_ = Run::Over;
+  engine::Debug::Log(Owner().Name() + " stops at the end of the track.");
 }
 
 }  // namespace demo

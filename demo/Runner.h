@@ -1,29 +1,34 @@
 #pragma once
-// Runs the player along the track (world +z) during play and stops it at the
-// track's end, where the reward-multiplier board lies on levels that have
-// one. The player's animation follows: moving while it runs, idling after.
+// Runs the player along the track (world +z) while play runs, through its
+// movement component, and stops it at the track's end, where the
+// reward-multiplier board lies on levels that have one. Pausing the game
+// pauses the run; the end of the game ends it.
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
 namespace GameFramework::EC {
-class AnimationComponent;
+class MovementComponent;
 }
 
 namespace demo {
 
 class Runner final : public engine::Component {
  public:
-  float speed = 6.0f;      // metres per second of game time
   float trackEnd = 30.0f;  // world z at which the run stops
 
   void Start() override;
-  void FixedUpdate() override;
-  engine::UpdatePhase Phases() const override { return engine::UpdatePhase::Fixed; }
+  // After the movement's own update, so that the stop lands on the track's end.
+  void Update() override;
+  engine::UpdatePhase Phases() const override { return engine::UpdatePhase::Frame; }
 
  private:
-  engine::Ref<GameFramework::EC::AnimationComponent> animation_;
-  bool running_ = false;
+  enum class Run { Waiting, Running, Paused, Over };
+
+  void Stop();
+
+  engine::Ref<GameFramework::EC::MovementComponent> movement_;
+  Run run_ = Run::Waiting;
 };
 
 }  // namespace demo

@@ -40,7 +40,8 @@ class Transcript {
   demo::ScriptedPlayer::LineSink Sink(std::string tag) {
     return [this, tag](const std::string& line) {
       TakeLog();
-      lines_.push_back(tag + line);
+      // The player's place is checked apart; the event text is what the road reads.
+      lines_.push_back(tag + line.substr(0, line.find(demo::LevelObserver::kPlayerAt)));
     };
   }
   const std::vector<std::string>& Lines() {

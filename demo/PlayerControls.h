@@ -1,0 +1,22 @@
+#pragma once
+// The player's touch controls, each an input handler on an object of its own
+// whose detector feeds one input info aimed at the player: a drag swerves the
+// player sideways (a finger's sideways travel moves it along x, within the
+// track's width), or a swipe left or right turns it by a quarter turn.
+
+namespace engine {
+class SceneObject;
+}
+
+namespace demo {
+
+class SceneBuilder;
+
+// A full swerve, a third of the screen's width, moves the player this far.
+inline constexpr float kFullSwerveMetres = 3.0f;
+inline constexpr float kSwerveLimitMetres = 3.0f;
+
+void BuildDragSwerve(SceneBuilder& scene, engine::SceneObject& player);
+void BuildSwipeTurns(SceneBuilder& scene, engine::SceneObject& player);
+
+}  // namespace demo
