@@ -35,12 +35,16 @@ void UiDrawer::Draw() {
   windowHeight_ = static_cast<float>(engine::Screen::Height());
   canvases_.clear();
   engine::Canvas::ForEach([this](engine::Canvas& canvas) {
-    if (engine::IsEnabledInCurrentWorld(canvas) && canvas.IsRootCanvas()) canvases_.push_back(&canvas);
+    if (engine::IsEnabledInCurrentWorld(canvas) && canvas.IsRootCanvas()) {
+      canvases_.push_back({canvas.sortingOrder, canvases_.size(), &canvas});
+    }
   });
-  std::stable_sort(canvases_.begin(), canvases_.end(),
-                   [](const engine::Canvas* a, const engine::Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  // By order, then by creation (std::stable_sort would allocate every frame).
+  std::sort(canvases_.begin(), canvases_.end(), [](const RootCanvas& a, const RootCanvas& b) {
+    return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.created < b.created;
+  });
   const engine::Rect screen{0.0f, 0.0f, static_cast<float>(engine::Screen::Width()), windowHeight_};
-  for (const engine::Canvas* canvas : canvases_) DrawObject(canvas->Owner(), screen);
+  for (const RootCanvas& root : canvases_) DrawObject(root.canvas->Owner(), screen);
   text_.EndFrame();
 }
 

@@ -34,10 +34,16 @@ class UiDrawer {
   void Fill(const engine::Rect& rect, const engine::Color& color);
   SDL_FRect ToWindow(const engine::Rect& rect) const;
 
+  struct RootCanvas {
+    int sortingOrder;
+    std::size_t created;    // rank in creation order
+    engine::Canvas* canvas;  // non-owning; valid during the frame's drawing
+  };
+
   SDL_Renderer* renderer_;  // non-owning; the window's
   TextCache text_;
   float windowHeight_ = 0.0f;
-  std::vector<engine::Canvas*> canvases_;
+  std::vector<RootCanvas> canvases_;
 };
 
 }  // namespace desktop
