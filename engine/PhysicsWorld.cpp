@@ -356,11 +356,16 @@ void PhysicsWorld::SyncMoved() {
     if (i + 3 * kAhead < moved_.size() && moved_[i + 3 * kAhead].index < entries_.size()) {
       __builtin_prefetch(&entries_[moved_[i + 3 * kAhead].index]);
     }
-    if (const Collider* ahead = MovedCollider(i + 2 * kAhead)) PrefetchLines(ahead, 192);
+    if (const Collider* ahead = MovedCollider(i + 2 * kAhead)) {
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(&ahead->transform_);
+      __builtin_prefetch(&ahead->builtTrigger_);
+    }
     if (const Collider* ahead = MovedCollider(i + kAhead)) {
-      PrefetchLines(ahead->transform_, sizeof(Transform));
-      PrefetchLines(&ahead->Owner(), 128);
-      PrefetchLines(ahead->object_, 256);
+      __builtin_prefetch(&ahead->transform_->localPosition_);
+      __builtin_prefetch(&ahead->transform_->parent_);
+      __builtin_prefetch(&ahead->Owner().physicsDirty_);
+      PrefetchLines(ahead->object_, 128);
     }
     const ObjectId id = moved_[i];
     Collider* first = id.index < entries_.size() ? entries_[id.index].colliders : nullptr;
