@@ -14,6 +14,7 @@
 #include "ui/UIManager.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace demo {
@@ -31,11 +32,13 @@ std::string Number(float value) {
   return std::string(buffer, result.ptr);
 }
 
+// To a tenth, and a value that rounds to zero reads "0.0", never "-0.0".
+double Tenths(float value) { return std::round(static_cast<double>(value) * 10.0) / 10.0 + 0.0; }
+
 // A position to a tenth of a unit, "(0.0, 0.0, 12.5)".
 std::string Place(const engine::Vector3& position) {
   char text[64];
-  // Adding zero turns a negative zero into a zero.
-  std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", position.x + 0.0f, position.y + 0.0f, position.z + 0.0f);
+  std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", Tenths(position.x), Tenths(position.y), Tenths(position.z));
   return text;
 }
 

@@ -103,7 +103,7 @@ void BuildCoins(SceneBuilder& scene, Cue& drop) {
     d.pickupTemplate = &coin.Object();
     d.poolSize = 3;
   });
-  for (float z : {12.0f, 16.0f, 20.0f, 24.0f}) {
+  for (float z : {5.0f, 8.0f, 11.0f, 14.0f}) {
     Wire(drop.onFire, dispenser, [z](PickupDispenser& d) { d.HandOut({0.0f, 0.0f, z}); });
   }
 }
@@ -120,7 +120,7 @@ void BuildLevel1(engine::World& world) {
   BuildDragSwerve(scene, *level.player.object);
 
   BuildCoins(scene, BuildCue(scene, "Coin drop", KeyCode::Alpha1));
-  BuildBobbingPickup(scene, "Star", {0.0f, 0.5f, 24.0f});
+  BuildBobbingPickup(scene, "Star", {2.0f, 0.5f, 21.0f});
 
   Cue& gunnerFires = BuildCue(scene, "Gunner fires", KeyCode::Alpha2);
   Fire(gunnerFires, *gunner.effects);

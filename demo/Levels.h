@@ -1,15 +1,20 @@
 #pragma once
 // The demo's build scenes, one recipe per level. Every level has the screens,
-// the player, the music manager, a main camera, a few soldiers and the cues
-// of its script; build scene 0 also holds the persistent game-manager object.
+// the player (running forward, its speed ramping up), the music manager, a
+// main camera, taps through its ray, a few soldiers and the cues of its
+// script; build scene 0 also holds the persistent game-manager object.
 //
 //   Level 1: coins from the pool on the track; the gunner hits the player; an
 //            artillery strike kills two soldiers and ends the level after a
-//            delay, with the kills counted up on the level-complete screen.
-//   Level 2: a skirmish (a hit and a kill), a field medic revives the dead
-//            sergeant; the run ends on the reward-multiplier board and the
+//            delay, with the kills counted up on the level-complete screen. A
+//            drag swerves the player sideways, onto a bobbing star.
+//   Level 2: the scout and the sergeant patrol (a loop, and back and forth)
+//            and fight once in a skirmish (a hit and a kill); a field medic
+//            revives the dead sergeant; swipes turn the player by quarter
+//            turns; the run ends on the reward-multiplier board and the
 //            treasure screen comes first.
-//   Level 3: an ambush kills the player; after a retry, return fire kills the
+//   Level 3: a mule wanders the walkable floor; an ambush kills the player;
+//            after a retry, return fire (a tap on its crate) kills the
 //            sentries and the run ends on the board.
 
 namespace engine {

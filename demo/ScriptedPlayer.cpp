@@ -1,6 +1,7 @@
 #include "demo/ScriptedPlayer.h"
 
 #include "demo/Cue.h"
+#include "engine/Camera.h"
 #include "engine/InputRecording.h"
 #include "engine/InputSystem.h"
 #include "engine/RectTransform.h"
@@ -15,17 +16,29 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace demo {
 
 namespace {
 
 using GameFramework::GameManager;
+using GameFramework::InputFramework::SwipeDirection;
+using engine::TouchPhase;
 
 // Frames the player looks at a screen before acting on it.
 constexpr int kGlance = 20;
 constexpr int kLook = 30;
 constexpr int kWhile = 60;
+
+// Where the finger goes down for a drag or a swipe, clear of every button.
+constexpr engine::Vector2 kDragStart{540.0f, 600.0f};
+constexpr engine::Vector2 kSwipeStart{540.0f, 900.0f};
+// The swerve's sideways legs, in pixels; a third of the screen's width is a full swerve.
+constexpr float kSwerveLegs[] = {-240.0f, 480.0f, -240.0f};
+constexpr float kSwervePixelsPerFrame = 20.0f;
+constexpr int kSwerveHold = 18;  // frames the finger rests between legs
+constexpr float kSwipePixels = 200.0f;
 
 std::string Point(const engine::Vector2& point) {
   char text[48];
@@ -35,8 +48,8 @@ std::string Point(const engine::Vector2& point) {
 
 }  // namespace
 
-ScriptedPlayer::ScriptedPlayer(engine::World& world, LineSink say)
-    : world_(world), input_(world.Input().SetSource<engine::ScriptedInput>()), say_(std::move(say)) {
+ScriptedPlayer::ScriptedPlayer(engine::World& world, engine::ScriptedInput& input, LineSink say)
+    : world_(world), input_(input), say_(std::move(say)) {
   WriteScript();
 }
 
@@ -49,6 +62,7 @@ void ScriptedPlayer::WriteScript() {
   const auto shown = [this](GameCanvas kind) { return [this, kind] { return Shown(kind); }; };
   const auto tap = [this](GameCanvas kind, const char* button) { return [this, kind, button] { Tap(kind, button); }; };
   const auto press = [this](const char* cue) { return [this, cue] { Press(cue); }; };
+  const auto swipe = [this](SwipeDirection direction) { return [this, direction] { Swipe(direction); }; };
   const auto meanwhile = [] { return true; };
 
   // Level 1: a win after a delay, with the kills counted up.
@@ -56,12 +70,18 @@ void ScriptedPlayer::WriteScript() {
   Then(shown(GameCanvas::HUD), kGlance, press("Coin drop"));
   Then(meanwhile, kGlance, press("Gunner fires"));
   Then(meanwhile, kLook, press("Artillery strike"));
+  Then(meanwhile, kGlance, [this] { Swerve(); });
   Then([this] { return KillsCountedUp(); }, kLook, [this] { ReadKillsAndGoOn(); });
 
   // Level 2: a win on the reward-multiplier board, then the treasure chests.
   Then(menuUp(1), kLook, tap(GameCanvas::Menu, "StartButton"));
   Then(shown(GameCanvas::HUD), kGlance, press("Skirmish"));
   Then(meanwhile, kWhile, press("Field medic"));
+  // Out to the left, on, back to the middle of the track, and on onto the board.
+  Then(meanwhile, kGlance, swipe(SwipeDirection::Left));
+  Then(meanwhile, kLook, swipe(SwipeDirection::Right));
+  Then(meanwhile, kLook, swipe(SwipeDirection::Right));
+  Then(meanwhile, kLook, swipe(SwipeDirection::Left));
   Then(shown(GameCanvas::Treasure), kLook, tap(GameCanvas::Treasure, "Chest1"));
   Then(meanwhile, kGlance, tap(GameCanvas::Treasure, "Chest2"));
   Then(meanwhile, kGlance, tap(GameCanvas::Treasure, "Chest3"));
@@ -76,7 +96,7 @@ void ScriptedPlayer::WriteScript() {
   Then(menuUp(2), kLook, tap(GameCanvas::Menu, "StartButton"));
   Then(shown(GameCanvas::HUD), kGlance, tap(GameCanvas::Debug, "Pause"));
   Then(shown(GameCanvas::Pause), kLook, tap(GameCanvas::Pause, "Resume"));
-  Then(meanwhile, kGlance, press("Return fire"));
+  Then(meanwhile, kGlance, [this] { TapInLevel("Return fire"); });
   Then(shown(GameCanvas::LevelComplete), kLook, tap(GameCanvas::LevelComplete, "NextLevel"));
 
   Then(menuUp(0), kLook, [this] { Say("is back at the first level's menu: the road is done"); });
@@ -161,6 +181,48 @@ void ScriptedPlayer::Press(std::string_view cue) {
   input_.KeyDown(frame, target->key);
   input_.KeyUp(frame + 1, target->key);
   Say("presses " + std::string(engine::InputRecording::KeyName(target->key)) + ": " + std::string(cue));
+}
+
+
+void ScriptedPlayer::Swerve() {
+  std::uint64_t frame = engine::Time::FrameCount() + 1;
+  engine::Vector2 at = kDragStart;
+  input_.Touch(frame, 0, TouchPhase::Began, at);
+  for (float leg : kSwerveLegs) {
+    const int steps = static_cast<int>(std::abs(leg) / kSwervePixelsPerFrame);
+    for (int step = 0; step < steps; ++step) {
+      at.x += std::copysign(kSwervePixelsPerFrame, leg);
+      input_.Touch(++frame, 0, TouchPhase::Moved, at);
+    }
+    frame += kSwerveHold;
+  }
+  input_.Touch(++frame, 0, TouchPhase::Ended, at);
+  Say("drags from " + Point(kDragStart) + " left, right and back: a swerve");
+}
+
+void ScriptedPlayer::Swipe(SwipeDirection direction) {
+  const bool left = direction == SwipeDirection::Left;
+  const engine::Vector2 end = kSwipeStart + engine::Vector2(left ? -kSwipePixels : kSwipePixels, 0.0f);
+  const std::uint64_t frame = engine::Time::FrameCount() + 1;
+  input_.Touch(frame, 0, TouchPhase::Began, kSwipeStart);
+  input_.Touch(frame + 1, 0, TouchPhase::Moved, end);
+  input_.Touch(frame + 2, 0, TouchPhase::Ended, end);
+  Say(std::string("swipes ") + (left ? "left" : "right") + " from " + Point(kSwipeStart));
+}
+
+void ScriptedPlayer::TapInLevel(std::string_view cue) {
+  const engine::SceneObject* object = world_.Find(cue);
+  const engine::Camera* camera = engine::Camera::Main();
+  if (!object || !camera) {
+    Say("finds no " + std::string(cue) + " to tap in the level");
+    return;
+  }
+  const engine::Vector3 screen = camera->WorldToScreenPoint(object->GetTransform().Position());
+  const engine::Vector2 point{std::round(screen.x), std::round(screen.y)};
+  const std::uint64_t frame = engine::Time::FrameCount() + 1;
+  input_.PointerDown(frame, point);
+  input_.PointerUp(frame + 1, point);
+  Say("taps " + std::string(cue) + " in the level at " + Point(point));
 }
 
 }  // namespace demo

@@ -1,17 +1,21 @@
 #pragma once
 // Plays the demo's road like a player would, through the engine's scripted
 // input only: pointer presses on the screens' buttons (at the centre of each
-// button's screen rectangle) and key presses that fire the levels' cues. After
-// every frame it looks at the screens and, when its next move is due, queues
-// that move's input for the next frame.
+// button's screen rectangle), key presses that fire the levels' cues, a
+// finger's drag and swipes that steer the player, and a tap on a cue standing
+// in the level (where the main camera shows it). After every frame it looks at
+// the screens and, when its next move is due, queues that move's input from
+// the next frame on. Its session, recorded, is the demo's road recording.
 //
-// The road: Level 1 (start, coins, the gunner's hit, the artillery strike,
-// the kill count-up, next), Level 2 (start, skirmish, medic, the run onto the
-// board, three chests, continue, next), Level 3 (start, ambush, game over,
-// retry, start, pause, resume, return fire, the board, next), and back at the
-// first level's menu it is done.
+// The road: Level 1 (start, coins, the gunner's hit, the artillery strike, a
+// swerve left and right past the soldiers onto the star, the kill count-up,
+// next), Level 2 (start, skirmish, medic, four quarter turns, the run onto
+// the board, three chests, continue, next), Level 3 (start, ambush, game
+// over, retry, start, pause, resume, a tap on the return-fire crate, the
+// board, next), and back at the first level's menu it is done.
 
 #include "engine/Math.h"
+#include "input/SwipeDirection.h"
 #include "ui/GameCanvas.h"
 
 #include <cstddef>
@@ -32,8 +36,8 @@ class ScriptedPlayer {
  public:
   using LineSink = std::function<void(const std::string&)>;
 
-  // Becomes the world's input source; `say` hears every move.
-  ScriptedPlayer(engine::World& world, LineSink say);
+  // Plays through `input`, the world's input source or the one it wraps; `say` hears every move.
+  ScriptedPlayer(engine::World& world, engine::ScriptedInput& input, LineSink say);
   ScriptedPlayer(const ScriptedPlayer&) = delete;
   ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
 
@@ -67,6 +71,9 @@ class ScriptedPlayer {
   // What the player does.
   void Tap(GameCanvas kind, std::string_view button);
   void Press(std::string_view cue);
+  void Swerve();
+  void Swipe(GameFramework::InputFramework::SwipeDirection direction);
+  void TapInLevel(std::string_view cue);
   void ReadKillsAndGoOn();
   void Say(const std::string& text) const { say_(text); }
 

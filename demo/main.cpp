@@ -1,27 +1,23 @@
-// The headless demo runner: the demo game played from build scene 0 by the
-// scripted player (or by a recorded session given with --replay <file>), at
-// 1/60 s per frame, printing the debug log and one status line per level
-// event as it goes.
+// The headless demo runner: the demo game played from build scene 0 at 1/60 s
+// per frame, printing the debug log and one status line per level event as it
+// goes. By default it replays the road recording kept with the demo;
+// --replay <file> replays another recording, and --record <file> lets the
+// scripted player play the road and writes its input there (how the road
+// recording is made: --record demo/recordings/road.txt).
 
-#include "demo/DemoGame.h"
 #include "demo/HeadlessDemo.h"
-#include "demo/LevelObserver.h"
 #include "engine/Debug.h"
 #include "engine/InputRecording.h"
-#include "engine/InputSystem.h"
-#include "engine/ScriptedInput.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <string_view>
 
 namespace {
-
-// Frames a replay runs on after its last input, so that what it started plays out.
-constexpr int kReplayTail = 180;
 
 std::function<void(const std::string&)> Printer(const char* tag) {
   return [tag](const std::string& line) {
@@ -31,14 +27,6 @@ std::function<void(const std::string&)> Printer(const char* tag) {
   };
 }
 
-int PlayScripted(engine::World& world) {
-  demo::HeadlessDemo game(world, Printer("status"), Printer("player"));
-  const int frames = game.Run();
-  std::printf("-- %s after %d frames, %zu objects live\n", game.Done() ? "road done" : "frame cap reached", frames,
-              world.ObjectCount());
-  return game.Done() ? 0 : 1;
-}
-
 int Replay(engine::World& world, const std::string& path) {
   engine::InputRecording recording;
   engine::InputRecording::Error error;
@@ -46,17 +34,29 @@ int Replay(engine::World& world, const std::string& path) {
     engine::Debug::LogError("Input recording " + path + ", " + error.ToString());
     return 1;
   }
-  demo::LevelObserver observer(world, Printer("status"));
-  auto& input = world.Input().SetSource<engine::ScriptedInput>();
-  recording.ReplayInto(input, world.Input().State());
-  demo::SetUpDemo(world);
-  int frames = 0;
-  for (int tail = 0; tail < kReplayTail && frames < demo::HeadlessDemo::kFrameCap; ++frames) {
-    world.Step(demo::HeadlessDemo::kFrameSeconds);
-    observer.AfterFrame();
-    if (input.PendingCount() == 0) ++tail;
-  }
+  demo::HeadlessDemo game(world, Printer("status"));
+  game.Replay(recording);
+  const int frames = game.Run();
   std::printf("-- replay of %s done after %d frames, %zu objects live\n", path.c_str(), frames, world.ObjectCount());
+  return game.Done() ? 0 : 1;
+}
+
+int Record(engine::World& world, const std::string& path) {
+  demo::HeadlessDemo game(world, Printer("status"));
+  game.PlayScripted(Printer("player"));
+  const int frames = game.Run();
+  if (!game.Done()) {
+    std::printf("-- frame cap reached after %d frames; nothing written\n", frames);
+    return 1;
+  }
+  std::ofstream file(path);
+  file << "# The demo's road, played by its scripted player (demo --record " << path << ").\n"
+       << game.Recorded()->ToText();
+  if (!file.flush()) {
+    engine::Debug::LogError("Could not write the recording to " + path + ".");
+    return 1;
+  }
+  std::printf("-- road done after %d frames, recorded to %s\n", frames, path.c_str());
   return 0;
 }
 
@@ -65,10 +65,9 @@ int Replay(engine::World& world, const std::string& path) {
 int main(int argc, char** argv) {
   engine::Debug::SetConsoleOutput(true);
   engine::World world;
+  if (argc == 1) return Replay(world, demo::HeadlessDemo::RoadRecordingPath());
   if (argc == 3 && std::string_view(argv[1]) == "--replay") return Replay(world, argv[2]);
-  if (argc != 1) {
-    std::fprintf(stderr, "usage: %s [--replay <recording>]\n", argv[0]);
-    return 2;
-  }
-  return PlayScripted(world);
+  if (argc == 3 && std::string_view(argv[1]) == "--record") return Record(world, argv[2]);
+  std::fprintf(stderr, "usage: %s [--replay <recording> | --record <recording>]\n", argv[0]);
+  return 2;
 }

@@ -1,10 +1,14 @@
-// The whole road of the demo game, played by its scripted player through the
-// engine's frame loop exactly as the headless runner plays it: start-up from
-// build scene 0, each level's menu with the game frozen, start, end (won and
-// lost), next level, retry, pause and resume, and the loop back to the first
-// level; with the entities' events on the way.
+// The whole road of the demo game, replayed from the road recording kept with
+// the demo through the engine's frame loop exactly as the headless runner
+// plays it: start-up from build scene 0, each level's menu with the game
+// frozen, start, end (won and lost), next level, retry, pause and resume, and
+// the loop back to the first level; with the entities' events on the way, and
+// the player's run, swerve, turns and tap. A second test checks that the
+// recording is what the scripted player plays today.
 
 #include "demo/HeadlessDemo.h"
+#include "demo/LevelObserver.h"
+#include "demo/PlayerControls.h"
 #include "ec/AnimationComponent.h"
 #include "ec/AudioComponent.h"
 #include "ec/Entity.h"
@@ -12,6 +16,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Analytics.h"
 #include "engine/Debug.h"
+#include "engine/InputRecording.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -19,13 +24,19 @@
 #include "flow/LevelManager.h"
 #include "flow/PlayerController.h"
 #include "game/ArtilleryHitComponent.h"
+#include "input/Tapping.h"
 #include "ui/UIManager.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,20 +45,40 @@ namespace {
 using GameFramework::GameManager;
 using GameFramework::UI::GameCanvas;
 
-// The debug log and the demo's own lines in the order they were written.
+// A status line split into its event and the player's place.
+struct Status {
+  std::string event;
+  std::optional<engine::Vector3> player;
+  std::uint64_t frame = 0;
+};
+
+Status Split(const std::string& line) {
+  const std::size_t at = line.find(demo::LevelObserver::kPlayerAt);
+  if (at == std::string::npos) return {line, std::nullopt};
+  engine::Vector3 place{0.0f};
+  const std::string rest = line.substr(at + std::string(demo::LevelObserver::kPlayerAt).size());
+  if (std::sscanf(rest.c_str(), "(%f, %f, %f)", &place.x, &place.y, &place.z) != 3) return {line, std::nullopt};
+  return {line.substr(0, at), place};
+}
+
+// The debug log and the observer's events in the order they were written.
 class Transcript {
  public:
-  demo::ScriptedPlayer::LineSink Sink(std::string tag) {
-    return [this, tag](const std::string& line) {
+  demo::HeadlessDemo::LineSink Sink() {
+    return [this](const std::string& line) {
       TakeLog();
-      // The player's place is checked apart; the event text is what the road reads.
-      lines_.push_back(tag + line.substr(0, line.find(demo::LevelObserver::kPlayerAt)));
+      Status status = Split(line);
+      status.frame = engine::Time::FrameCount();
+      EXPECT_TRUE(status.player.has_value()) << "no player place in: " << line;
+      lines_.push_back(status.event);
+      statuses_.push_back(std::move(status));
     };
   }
   const std::vector<std::string>& Lines() {
     TakeLog();
     return lines_;
   }
+  const std::vector<Status>& Statuses() const { return statuses_; }
 
  private:
   void TakeLog() {
@@ -56,6 +87,7 @@ class Transcript {
   }
 
   std::vector<std::string> lines_;
+  std::vector<Status> statuses_;
   std::size_t logged_ = 0;
 };
 
@@ -113,123 +145,253 @@ class MenuWatch {
   std::vector<int> menuFrames_;
 };
 
-TEST(DemoRoad, ScriptedPlayerPlaysTheWholeRoad) {
+// How far from where it was first seen an object got, on each axis and overall.
+struct Travel {
+  engine::Vector3 first{0.0f};
+  engine::Vector3 low{0.0f};
+  engine::Vector3 high{0.0f};
+  float farthest = 0.0f;
+  bool seen = false;
+
+  void See(const engine::Vector3& at) {
+    if (!seen) first = low = high = at;
+    seen = true;
+    low = glm::min(low, at);
+    high = glm::max(high, at);
+    farthest = std::max(farthest, engine::Vec3::Distance(first, at));
+  }
+};
+
+// What the level's movers did, frame by frame, while play ran: the player's
+// sideways travel and turns per level, and the travel of named objects.
+class MotionWatch {
+ public:
+  MotionWatch() {
+    taps_ = GameFramework::InputFramework::Tapping::OnTap().Subscribe([this](engine::SceneObject* tapped) {
+      if (tapped) tapped_.push_back({tapped->Name(), engine::Time::FrameCount()});
+    });
+  }
+
+  void AfterFrame(const engine::World& world) {
+    const GameFramework::LevelManager* level = GameManager::Level();
+    if (!level || !GameManager::IsGameRunning()) return;
+    for (const char* name : {"Scout", "Sergeant", "Mule", "Star"}) {
+      if (const engine::SceneObject* object = world.Find(name)) objects_[name].See(object->GetTransform().Position());
+    }
+    const engine::SceneObject* player = world.FindWithTag("Player");
+    if (!player) return;
+    const engine::Transform& transform = player->GetTransform();
+    playerByLevel_[level->level].See(transform.Position());
+    const engine::Vector3 forward = transform.Forward();
+    if (lastForward_ && engine::Vec3::Distance(*lastForward_, forward) > 1e-3f && lastLevel_ == level->level) {
+      turns_[level->level].push_back(engine::Vec3::Angle(*lastForward_, forward));
+    }
+    lastForward_ = forward;
+    lastLevel_ = level->level;
+  }
+
+  const Travel& Object(const std::string& name) { return objects_[name]; }
+  const Travel& Player(int buildIndex) { return playerByLevel_[buildIndex]; }
+  // The angles, in degrees, by which the player's heading changed from one frame to the next.
+  const std::vector<float>& Turns(int buildIndex) { return turns_[buildIndex]; }
+  struct Tap {
+    std::string object;
+    std::uint64_t frame = 0;
+  };
+  const std::vector<Tap>& Tapped() const { return tapped_; }
+
+ private:
+  engine::ScopedConnection taps_;
+  std::map<std::string, Travel> objects_;
+  std::map<int, Travel> playerByLevel_;
+  std::map<int, std::vector<float>> turns_;
+  std::optional<engine::Vector3> lastForward_;
+  int lastLevel_ = -1;
+  std::vector<Tap> tapped_;
+};
+
+// Within each stretch of play, from a start to its end, the player's place at
+// each event lies no further back on the track than at the one before, and at
+// the end it is ahead of the start.
+void ExpectRunsForward(const std::vector<Status>& statuses) {
+  std::optional<float> startZ, lastZ;
+  int stretches = 0;
+  for (const Status& status : statuses) {
+    const float z = status.player ? status.player->z : 0.0f;
+    if (status.event.rfind("started:", 0) == 0) {
+      startZ = lastZ = z;
+      continue;
+    }
+    if (!startZ) continue;
+    EXPECT_GE(z, *lastZ) << "the player went back along the track by " << status.event;
+    lastZ = z;
+    if (status.event.rfind("ended:", 0) == 0) {
+      EXPECT_GT(z, *startZ + 3.0f) << "the player hardly ran before " << status.event;
+      ++stretches;
+      startZ.reset();
+    }
+  }
+  EXPECT_EQ(stretches, 4) << "a stretch of play per level start";
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+TEST(DemoRoad, TheRoadRecordingPlaysTheWholeRoad) {
   engine::Debug::Clear();
+  engine::InputRecording recording;
+  engine::InputRecording::Error error;
+  ASSERT_TRUE(engine::InputRecording::Load(demo::HeadlessDemo::RoadRecordingPath(), recording, error))
+      << error.ToString();
   engine::World world;
   Transcript transcript;
-  demo::HeadlessDemo game(world, transcript.Sink("[status] "), transcript.Sink("[player] "));
+  demo::HeadlessDemo game(world, transcript.Sink());
+  game.Replay(recording);
   MenuWatch menus;
+  MotionWatch motion;
   for (int frame = 0; frame < demo::HeadlessDemo::kFrameCap && !game.Done(); ++frame) {
     game.StepFrame();
     menus.AfterFrame(world);
+    motion.AfterFrame(world);
   }
   const std::vector<std::string>& lines = transcript.Lines();
-  ASSERT_TRUE(game.Done()) << "the road stalled; its last line: " << (lines.empty() ? "(none)" : lines.back());
+  ASSERT_TRUE(game.Done()) << "the replay ran to the frame cap; its last line: "
+                           << (lines.empty() ? "(none)" : lines.back());
 
   // The road through the three levels and back.
   ExpectInOrder(lines, {
-                           "[status] level loaded: build index 0 (Level 1)",
+                           "level loaded: build index 0 (Level 1)",
                            // The game manager's start-up load of its level brings scene 0 again.
-                           "[status] level loaded: build index 0 (Level 1)",
-                           "[status] menu up: Level 1, game time frozen",
-                           "[player] taps StartButton at (540, 660)",
-                           "[status] started: Level 1",
+                           "level loaded: build index 0 (Level 1)",
+                           "menu up: Level 1, game time frozen",
+                           "started: Level 1",
                            "[log] Starting Game.",
-                           "[status] playing: menu gone, HUD up",
-                           "[player] presses Alpha3: Artillery strike",
+                           "playing: menu gone, HUD up",
                            "[log] Game Ended. Was Level Completed: True",
-                           "[status] ended: won, level-complete screen",
-                           "[player] reads 2 kills and 200 points on the level-complete screen",
-                           "[player] taps NextLevel at (540, 460)",
-                           "[status] next: Level 1 -> Level 2",
-                           "[status] level loaded: build index 1 (Level 2)",
-                           "[status] menu up: Level 2, game time frozen",
-                           "[status] started: Level 2",
+                           "ended: won, level-complete screen",
+                           "next: Level 1 -> Level 2",
+                           "level loaded: build index 1 (Level 2)",
+                           "menu up: Level 2, game time frozen",
+                           "started: Level 2",
                            "[log] Player stops at the end of the track.",
                            "[log] Game Ended. Was Level Completed: True",
-                           "[status] ended: won, treasure screen",
-                           "[player] taps Chest1 at (220, 960)",
-                           "[player] taps Chest2 at (540, 960)",
-                           "[player] taps Chest3 at (860, 960)",
-                           "[player] taps LoadNext at (540, 460)",
-                           "[player] taps NextLevel at (540, 460)",
-                           "[status] next: Level 2 -> Level 3",
-                           "[status] level loaded: build index 2 (Level 3)",
-                           "[status] menu up: Level 3, game time frozen",
-                           "[status] started: Level 3",
-                           "[player] presses Alpha1: Ambush",
+                           "ended: won, treasure screen",
+                           "next: Level 2 -> Level 3",
+                           "level loaded: build index 2 (Level 3)",
+                           "menu up: Level 3, game time frozen",
+                           "started: Level 3",
                            "[log] Game Ended. Was Level Completed: False",
-                           "[status] ended: lost, game-over screen",
-                           "[player] taps Retry at (540, 660)",
-                           "[status] retry: Level 3",
-                           "[status] level loaded: build index 2 (Level 3)",
-                           "[status] menu up: Level 3, game time frozen",
-                           "[status] started: Level 3",
-                           "[player] taps Pause at (100, 1820)",
-                           "[status] paused: pause screen up",
-                           "[player] taps Resume at (540, 1060)",
-                           "[status] resumed: pause screen closed",
+                           "ended: lost, game-over screen",
+                           "retry: Level 3",
+                           "level loaded: build index 2 (Level 3)",
+                           "menu up: Level 3, game time frozen",
+                           "started: Level 3",
+                           "paused: pause screen up",
+                           "resumed: pause screen closed",
                            "[log] Player stops at the end of the track.",
                            "[log] Game Ended. Was Level Completed: True",
-                           "[status] ended: won, level-complete screen",
-                           "[status] next: Level 3 -> Level 1 (back to the first level)",
-                           "[status] level loaded: build index 0 (Level 1)",
-                           "[status] menu up: Level 1, game time frozen",
+                           "ended: won, level-complete screen",
+                           "next: Level 3 -> Level 1 (back to the first level)",
+                           "level loaded: build index 0 (Level 1)",
+                           "menu up: Level 1, game time frozen",
                        });
 
   // Level 1: three coins from a pool of three, picked up on the run; two
   // soldiers killed, each through the static death event and its death event
   // list, before the delayed end.
   ExpectInOrder(lines, {
-                           "[player] presses Alpha1: Coin drop",
-                           "[status] pool handed out Coin at z 12",
-                           "[status] pool handed out Coin at z 16",
-                           "[status] pool handed out Coin at z 20",
+                           "pool handed out Coin at z 5",
+                           "pool handed out Coin at z 8",
+                           "pool handed out Coin at z 11",
                            "[log] Coin Dispenser: the pool has no free pickup left.",
                            "[log] Player picked up Coin.",
                            "[log] Player picked up Coin.",
                            "[log] Player picked up Coin.",
-                           "[status] ended: won, level-complete screen",
+                           "ended: won, level-complete screen",
                        });
   ExpectInOrder(lines, {
-                           "[player] presses Alpha2: Gunner fires",
-                           "[status] Player hit: 15 damage, 85 health left",
-                           "[status] effect MuzzleFlash of Gunner played out",
+                           "Player hit: 15 damage, 85 health left",
+                           "effect MuzzleFlash of Gunner played out",
                        });
   ExpectInOrder(lines, {
-                           "[player] presses Alpha3: Artillery strike",
-                           "[status] Rifleman A died (any-entity death event)",
-                           "[status] Rifleman A death event list: kill count 1",
-                           "[status] Rifleman B died (any-entity death event)",
-                           "[status] Rifleman B death event list: kill count 2",
-                           "[status] Gunner hit: 40 damage, 80 health left",
-                           "[status] effect Explosion of Rifleman A played out",
-                           "[status] effect Explosion of Rifleman B played out",
+                           "Rifleman A died (any-entity death event)",
+                           "Rifleman A death event list: kill count 1",
+                           "Rifleman B died (any-entity death event)",
+                           "Rifleman B death event list: kill count 2",
+                           "Gunner hit: 40 damage, 80 health left",
+                           "effect Explosion of Rifleman A played out",
+                           "effect Explosion of Rifleman B played out",
                            "[log] Game Ended. Was Level Completed: True",
                        });
-  // Level 2: a hit and a kill, then the dead sergeant revived.
+  // Level 2: the scout and the sergeant fight once; the sergeant's death ends
+  // both sides of it; a hit and a kill, then the dead sergeant revived.
   ExpectInOrder(lines, {
-                           "[player] presses Alpha1: Skirmish",
-                           "[status] Scout hit: 40 damage, 60 health left",
-                           "[status] Sergeant died (any-entity death event)",
-                           "[status] Sergeant death event list: kill count 3",
-                           "[player] presses Alpha2: Field medic",
-                           "[status] Sergeant revived with 100 health",
-                           "[status] ended: won, treasure screen",
+                           "Scout fights Sergeant",
+                           "Sergeant fights Scout",
+                           "Scout hit: 40 damage, 60 health left",
+                           "Sergeant stops fighting",
+                           "Sergeant died (any-entity death event)",
+                           "Sergeant death event list: kill count 3",
+                           "Scout stops fighting",
+                           "Sergeant revived with 100 health",
+                           "ended: won, treasure screen",
                        });
   // Level 3: the player's own death ends the level as lost.
   ExpectInOrder(lines, {
-                           "[player] presses Alpha1: Ambush",
-                           "[status] Player died (any-entity death event)",
-                           "[status] ended: lost, game-over screen",
-                           "[player] presses Alpha2: Return fire",
-                           "[status] Sentry A death event list: kill count 4",
-                           "[status] Sentry B death event list: kill count 5",
+                           "Player died (any-entity death event)",
+                           "ended: lost, game-over screen",
+                           "Sentry A death event list: kill count 4",
+                           "Sentry B death event list: kill count 5",
                        });
+
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Scout fights Sergeant"), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "[log] Player picked up Star."), 1);
 
   for (const engine::LogEntry& entry : engine::Debug::Entries()) {
     EXPECT_EQ(entry.level, engine::LogLevel::Info) << entry.text;
   }
+
+  // The player runs forward, its speed ramping up, and reports where it is at every event.
+  ExpectRunsForward(transcript.Statuses());
+  // Level 1: the drag swerves it two metres to the left and to the right, and back.
+  const Travel& swerve = motion.Player(0);
+  EXPECT_NEAR(swerve.low.x, -2.0f, 0.1f);
+  EXPECT_NEAR(swerve.high.x, 2.0f, 0.1f);
+  EXPECT_LT(swerve.high.x - swerve.low.x, 2.0f * demo::kSwerveLimitMetres) << "held within the track";
+  // Level 2: four swipes, each a quarter turn: out to the left, on, back to the
+  // middle of the track and on again onto the board.
+  const std::vector<float>& turns = motion.Turns(1);
+  ASSERT_EQ(turns.size(), 4u);
+  for (float degrees : turns) EXPECT_NEAR(degrees, 90.0f, 0.01f);
+  EXPECT_NEAR(motion.Player(1).low.x, -4.0f, 0.1f);
+  EXPECT_NEAR(motion.Player(1).high.x, 0.0f, 0.1f);
+  EXPECT_TRUE(motion.Turns(0).empty() && motion.Turns(2).empty()) << "only the second level turns";
+  // Level 3: the return fire came from a tap on its crate through the camera's
+  // ray (the recording presses no key for it), the sentries dying that frame.
+  const auto tapped = std::find_if(motion.Tapped().begin(), motion.Tapped().end(),
+                                   [](const MotionWatch::Tap& tap) { return tap.object == "Return fire"; });
+  ASSERT_NE(tapped, motion.Tapped().end());
+  const auto sentryDied = std::find_if(
+      transcript.Statuses().begin(), transcript.Statuses().end(),
+      [](const Status& status) { return status.event == "Sentry A died (any-entity death event)"; });
+  ASSERT_NE(sentryDied, transcript.Statuses().end());
+  EXPECT_EQ(sentryDied->frame, tapped->frame);
+  for (const engine::InputEvent& event : recording.events) {
+    EXPECT_FALSE(event.frame == tapped->frame && event.kind == engine::InputEventKind::KeyDown)
+        << "a key press fired the return fire";
+  }
+  // The patrols walked their paths, the mule glided between walkable points
+  // and the star bobbed where it lay.
+  EXPECT_GT(motion.Object("Scout").farthest, 1.0f);
+  EXPECT_GT(motion.Object("Sergeant").farthest, 1.0f);
+  EXPECT_GT(motion.Object("Mule").farthest, 1.0f);
+  EXPECT_LE(motion.Object("Mule").high.x, 6.0f);
+  EXPECT_GE(motion.Object("Mule").low.x, -6.0f);
+  EXPECT_GT(motion.Object("Star").high.y - motion.Object("Star").low.y, 0.2f);
   // A menu per level visit (the start-up reload of scene 0 brings the first
   // one straight back), each holding the game frozen while the player looked.
   const std::vector<int> menuFrames = menus.MenuFrames();
@@ -250,6 +412,33 @@ TEST(DemoRoad, ScriptedPlayerPlaysTheWholeRoad) {
   const engine::SceneObject* heartbeat = world.Find("New Audio Heartbeat");
   ASSERT_NE(heartbeat, nullptr);
   EXPECT_TRUE(heartbeat->GetComponent<engine::AudioSource>()->IsPlaying());
+}
+
+// The recording is what the scripted player plays today: when the levels or
+// the script change, `demo --record` writes it again.
+TEST(DemoRoad, TheScriptedPlayerRecordsTheRoadRecording) {
+  engine::Debug::Clear();
+  engine::World world;
+  demo::HeadlessDemo game(world, [](const std::string&) {});
+  std::vector<std::string> moves;
+  game.PlayScripted([&moves](const std::string& move) { moves.push_back(move); });
+  game.Run();
+  ASSERT_TRUE(game.Done()) << "the road stalled after: " << (moves.empty() ? "(none)" : moves.back());
+  ExpectInOrder(moves, {
+                           "taps StartButton at (540, 660)",
+                           "drags from (540, 600) left, right and back: a swerve",
+                           "swipes left from (540, 900)",
+                           "swipes right from (540, 900)",
+                           "swipes right from (540, 900)",
+                           "swipes left from (540, 900)",
+                           "taps Return fire in the level at (208, 918)",
+                           "is back at the first level's menu: the road is done",
+                       });
+  const std::string kept = ReadFile(demo::HeadlessDemo::RoadRecordingPath());
+  const std::string recorded = game.Recorded()->ToText();
+  ASSERT_FALSE(recorded.empty());
+  // Past the file's own first comment line.
+  EXPECT_EQ(kept.substr(kept.find('\n') + 1), recorded);
 }
 
 }  // namespace
