@@ -87,7 +87,7 @@ void Patrol(SceneBuilder& scene, ObjectBuilder& soldier, const SoldierDef& def) 
   mode->spline = BuildPath(scene, def.name + " Patrol", def.patrol, def.patrolLooped).GetComponent<::Spline>();
   mode->movementSpeed = 0.4f;  // points per second
   mode->backAndForth = !def.patrolLooped;
-  mode->finalPos = def.patrolLooped ? 0.0f : static_cast<float>(def.patrol.size() - 1);
+  mode->finalPos = 0.0f;  // the path's end: where a back-and-forth patrol turns round
   Move(soldier, std::move(mode), StartMode::StartOnPlay);
 }
 
