@@ -4,6 +4,7 @@
 
 #include "engine/BoxCollider.h"
 #include "engine/Physics.h"
+#include "engine/PhysicsWorld.h"
 #include "engine/World.h"
 
 namespace bench {
@@ -18,7 +19,9 @@ engine::Vector3 ToVector(const runner::Point& point) { return {point.x, point.y,
 
 EngineRunner::EngineRunner(int movers) : world_(std::make_unique<engine::World>()) {
   engine::World& world = *world_;
+  // As in the direct Bullet version: movers meet only zones.
   engine::Physics::IgnoreLayerCollision(kMoverLayer, kMoverLayer, true);
+  engine::Physics::IgnoreLayerCollision(kZoneLayer, kZoneLayer, true);
   world.BeginActivationBatch();
   for (int i = 0; i < movers; ++i) {
     engine::SceneObject& object = world.CreateObject("Mover");
@@ -36,6 +39,8 @@ EngineRunner::EngineRunner(int movers) : world_(std::make_unique<engine::World>(
     box.isTrigger = true;
   }
   world.EndActivationBatch();
+  // A mover reaches one zone at most: one pair each, as the Bullet version reserves.
+  world.Physics().ReservePairs(static_cast<std::size_t>(movers));
 }
 
 EngineRunner::~EngineRunner() = default;
