@@ -18,12 +18,15 @@ void BuildBoardTiles(ObjectBuilder& board) {
     const char* name;
     float x;
     RewardType reward;
-  } tiles[] = {
-      {"Tile x2", -2.0f, RewardType::Coins}, {"Tile x5", 0.0f, RewardType::Gems}, {"Tile x3", 2.0f, RewardType::Coins}};
+    engine::Color color;
+  } tiles[] = {{"Tile x2", -2.0f, RewardType::Coins, {0.2f, 0.8f, 0.4f, 1.0f}},
+               {"Tile x5", 0.0f, RewardType::Gems, {0.7f, 0.3f, 0.9f, 1.0f}},
+               {"Tile x3", 2.0f, RewardType::Coins, {0.2f, 0.7f, 0.9f, 1.0f}}};
   for (const auto& tile : tiles) {
     board.Child(tile.name)
         .At({tile.x, 0.0f, 0.0f})
         .Trigger({1.8f, 0.4f, 3.0f})
+        .Looks(engine::MeshShape::Box, tile.color, {1.8f, 0.1f, 3.0f}, {0.0f, 0.05f, 0.0f})
         .Add<RewardMultiplierSection>(
             [&tile](RewardMultiplierSection& section) { section.typeOfReward = tile.reward; });
   }

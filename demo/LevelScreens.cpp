@@ -32,6 +32,26 @@ constexpr engine::Vector2 kTopRight{1.0f, 1.0f};
 constexpr engine::Vector2 kTopLeft{0.0f, 1.0f};
 constexpr engine::Vector2 kTop{0.5f, 1.0f};
 const UiRect kTitle{{0.0f, 500.0f}, {900.0f, 160.0f}};
+// Above the other screens' titles, so that an end screen over the HUD stays readable.
+const UiRect kHudStrip{{0.0f, -300.0f}, {900.0f, 120.0f}, kTop};
+
+// Colours and type sizes, for a window at the screen's size. The screens are
+// see-through enough to show the level behind them.
+constexpr int kTitleSize = 88;
+constexpr int kCaptionSize = 56;
+constexpr int kSmallSize = 30;
+const engine::Color kMenuShade{0.04f, 0.07f, 0.2f, 0.55f};
+const engine::Color kHudBar{0.04f, 0.07f, 0.2f, 0.6f};
+const engine::Color kWonShade{0.05f, 0.35f, 0.15f, 0.78f};
+const engine::Color kLostShade{0.45f, 0.05f, 0.05f, 0.78f};
+const engine::Color kTreasureShade{0.35f, 0.22f, 0.02f, 0.8f};
+const engine::Color kPauseShade{0.1f, 0.1f, 0.12f, 0.8f};
+const engine::Color kLevelTag{0.04f, 0.07f, 0.2f, 0.6f};
+const engine::Color kGold{1.0f, 0.8f, 0.2f, 1.0f};
+const engine::Color kDarkInk{0.08f, 0.08f, 0.12f, 1.0f};
+const ButtonLook kMainButton{{1.0f, 0.6f, 0.1f, 1.0f}, kDarkInk, kCaptionSize};
+const ButtonLook kSideButton{{0.2f, 0.55f, 0.9f, 1.0f}, engine::Color::White(), kSmallSize};
+const ButtonLook kChestButton{{0.55f, 0.33f, 0.1f, 1.0f}, kGold, kCaptionSize};
 
 // Screens drawn over play: the end screens above the overlay, the pause screen above all.
 constexpr int kPlayOrder = 0;
@@ -66,81 +86,106 @@ class ScreensBuilder {
   void Menu() {
     ObjectBuilder menu = Canvas("Menu", GameCanvas::Menu, kPlayOrder);
     auto& screen = menu.Add<MenuCanvas>([this](MenuCanvas& m) { m.uIManager = &manager_; });
-    menu.Label("Title", "Artillery Run", kTitle);
+    menu.Backdrop(kMenuShade);
+    menu.Label("Title", "Artillery Run", kTitle).Font(kTitleSize + 24, kGold);
     ObjectBuilder start = menu.Child("StartButton");
-    start.Rect({0.0f, -300.0f}, kWide).Add<engine::Image>();
+    start.Rect({0.0f, -300.0f}, kWide).Add<engine::Image>([](engine::Image& image) { image.color = kMainButton.fill; });
     start.Add<StartButton>();
-    start.Label("Caption", "Tap to start", {{0.0f, 0.0f}, kWide});
+    start.Label("Caption", "Tap to start", {{0.0f, 0.0f}, kWide}).Font(kMainButton.fontSize, kMainButton.ink);
     menu.Button("Settings", "Settings", {{-100.0f, -100.0f}, kSquare, kTopRight}, screen,
-                &MenuCanvas::OnSettingsButtonPressed);
+                &MenuCanvas::OnSettingsButtonPressed, kSideButton);
     menu.Button("Haptics", "Haptics", {{-100.0f, -260.0f}, kSquare, kTopRight}, screen,
-                &MenuCanvas::OnHapticsButtonPressed);
-    menu.Button("Sound", "Sound", {{-100.0f, -420.0f}, kSquare, kTopRight}, screen, &MenuCanvas::OnSoundButtonPressed);
-    screen.hapticsOnIcon = &menu.Label("HapticsOn", "Haptics on", {{-260.0f, -260.0f}, kSquare, kTopRight}).Object();
-    screen.hapticsOffIcon =
-        &menu.Label("HapticsOff", "Haptics off", {{-260.0f, -260.0f}, kSquare, kTopRight}).Inactive().Object();
-    screen.soundOnIcon = &menu.Label("SoundOn", "Sound on", {{-260.0f, -420.0f}, kSquare, kTopRight}).Object();
-    screen.soundOffIcon =
-        &menu.Label("SoundOff", "Sound off", {{-260.0f, -420.0f}, kSquare, kTopRight}).Inactive().Object();
+                &MenuCanvas::OnHapticsButtonPressed, kSideButton);
+    menu.Button("Sound", "Sound", {{-100.0f, -420.0f}, kSquare, kTopRight}, screen, &MenuCanvas::OnSoundButtonPressed,
+                kSideButton);
+    screen.hapticsOnIcon =
+        &menu.Label("HapticsOn", "Haptics on", {{-260.0f, -260.0f}, kSquare, kTopRight}).Font(kSmallSize).Object();
+    screen.hapticsOffIcon = &menu.Label("HapticsOff", "Haptics off", {{-260.0f, -260.0f}, kSquare, kTopRight})
+                                 .Font(kSmallSize)
+                                 .Inactive()
+                                 .Object();
+    screen.soundOnIcon =
+        &menu.Label("SoundOn", "Sound on", {{-260.0f, -420.0f}, kSquare, kTopRight}).Font(kSmallSize).Object();
+    screen.soundOffIcon = &menu.Label("SoundOff", "Sound off", {{-260.0f, -420.0f}, kSquare, kTopRight})
+                               .Font(kSmallSize)
+                               .Inactive()
+                               .Object();
   }
 
-  void Hud() { Canvas("HUD", GameCanvas::HUD, kPlayOrder).Label("Progress", "Run to the end of the track", kTitle); }
+  void Hud() {
+    ObjectBuilder hud = Canvas("HUD", GameCanvas::HUD, kPlayOrder);
+    hud.Child("Bar").Rect(kHudStrip).Backdrop(kHudBar);
+    hud.Label("Progress", "Run to the end of the track", kHudStrip).Font(kCaptionSize);
+  }
 
   void LevelComplete() {
     ObjectBuilder complete = Canvas("LevelComplete", GameCanvas::LevelComplete, kEndScreenOrder);
     auto& screen = complete.Add<LevelCompleteCanvas>([this](LevelCompleteCanvas& c) { c.uIManager = &manager_; });
-    complete.Label("Title", "Level complete!", kTitle);
-    screen.text = &complete.Label("Kills", "0", {{-200.0f, 200.0f}, {300.0f, 120.0f}}).Get<engine::Text>();
-    screen.scoreText = &complete.Label("Score", "0", {{200.0f, 200.0f}, {300.0f, 120.0f}}).Get<engine::Text>();
+    complete.Backdrop(kWonShade);
+    complete.Label("Title", "Level complete!", kTitle).Font(kTitleSize, kGold);
+    screen.text =
+        &complete.Label("Kills", "0", {{-200.0f, 200.0f}, {300.0f, 120.0f}}).Font(kTitleSize).Get<engine::Text>();
+    screen.scoreText =
+        &complete.Label("Score", "0", {{200.0f, 200.0f}, {300.0f, 120.0f}}).Font(kTitleSize).Get<engine::Text>();
     auto& tick = complete.Add<engine::AudioSource>([](engine::AudioSource& source) {
       source.playOnAwake = false;
       source.clip = std::make_shared<engine::AudioClip>(engine::AudioClip{"Kill Tick", 0.1f});
     });
     screen.aso = &tick;
     complete.Button("NextLevel", "Next level", {{0.0f, -500.0f}, kWide}, screen,
-                    &LevelCompleteCanvas::OnNextLevelButtonPressed);
+                    &LevelCompleteCanvas::OnNextLevelButtonPressed, kMainButton);
   }
 
   void GameOver() {
     ObjectBuilder over = Canvas("GameOver", GameCanvas::GameOver, kEndScreenOrder);
     auto& screen = over.Add<GameOverCanvas>([this](GameOverCanvas& c) { c.uIManager = &manager_; });
-    over.Label("Title", "Game over", kTitle);
-    over.Button("Retry", "Retry", {{0.0f, -300.0f}, kWide}, screen, &GameOverCanvas::OnRetryButtonPressed);
+    over.Backdrop(kLostShade);
+    over.Label("Title", "Game over", kTitle).Font(kTitleSize + 24);
+    over.Button("Retry", "Retry", {{0.0f, -300.0f}, kWide}, screen, &GameOverCanvas::OnRetryButtonPressed, kMainButton);
     over.Button("Revive", "Revive (watch an ad)", {{0.0f, -520.0f}, kWide}, screen,
-                &GameOverCanvas::OnReviveWithAddButtonPressed);
+                &GameOverCanvas::OnReviveWithAddButtonPressed, kSideButton);
   }
 
   void LevelNumber() {
     ObjectBuilder number = Canvas("LevelNumber", GameCanvas::LevelNumber, kPlayOrder);
     auto& screen = number.Add<LevelNumberCanvas>([this](LevelNumberCanvas& c) { c.uIManager = &manager_; });
-    screen.levelNumberText =
-        &number.Label("Label", "Level", {{0.0f, -120.0f}, {600.0f, 120.0f}, kTop}).Get<engine::Text>();
+    screen.levelNumberText = &number.Label("Label", "Level", {{0.0f, -120.0f}, {600.0f, 120.0f}, kTop})
+                                  .Backdrop(kLevelTag)
+                                  .Font(kCaptionSize, kGold)
+                                  .Get<engine::Text>();
   }
 
   void Treasure() {
     ObjectBuilder treasure = Canvas("Treasure", GameCanvas::Treasure, kEndScreenOrder);
     auto& screen = treasure.Add<TreasureCanvas>([this](TreasureCanvas& c) { c.uIManager = &manager_; });
-    treasure.Label("Title", "Three keys, three chests", kTitle);
-    treasure.Button("Chest1", "Chest", {{-320.0f, 0.0f}, kChest}, screen, &TreasureCanvas::OnTreasureSelected);
-    treasure.Button("Chest2", "Chest", {{0.0f, 0.0f}, kChest}, screen, &TreasureCanvas::OnTreasureSelected);
-    treasure.Button("Chest3", "Chest", {{320.0f, 0.0f}, kChest}, screen, &TreasureCanvas::OnTreasureSelected);
+    treasure.Backdrop(kTreasureShade);
+    treasure.Label("Title", "Three keys, three chests", kTitle).Font(kCaptionSize + 8, kGold);
+    treasure.Button("Chest1", "Chest", {{-320.0f, 0.0f}, kChest}, screen, &TreasureCanvas::OnTreasureSelected,
+                    kChestButton);
+    treasure.Button("Chest2", "Chest", {{0.0f, 0.0f}, kChest}, screen, &TreasureCanvas::OnTreasureSelected,
+                    kChestButton);
+    treasure.Button("Chest3", "Chest", {{320.0f, 0.0f}, kChest}, screen, &TreasureCanvas::OnTreasureSelected,
+                    kChestButton);
     ObjectBuilder loadNext = treasure.Button("LoadNext", "Continue", {{0.0f, -500.0f}, kWide}, screen,
-                                             &TreasureCanvas::OnLoadNextButtonPressed);
+                                             &TreasureCanvas::OnLoadNextButtonPressed, kMainButton);
     screen.loadNextButton = &loadNext.Inactive().Object();
   }
 
   void Pause() {
     ObjectBuilder pause = Canvas("Pause", GameCanvas::Pause, kPauseOrder);
     auto& screen = pause.Add<PauseCanvas>([this](PauseCanvas& c) { c.uIManager = &manager_; });
-    pause.Label("Title", "Paused", kTitle);
-    pause.Button("Resume", "Resume", {{0.0f, 100.0f}, kWide}, screen, &PauseCanvas::OnUnpauseButtonPressed);
-    pause.Button("Retry", "Retry", {{0.0f, -150.0f}, kWide}, screen, &PauseCanvas::OnRetryButtonPressed);
+    pause.Backdrop(kPauseShade);
+    pause.Label("Title", "Paused", kTitle).Font(kTitleSize + 24);
+    pause.Button("Resume", "Resume", {{0.0f, 100.0f}, kWide}, screen, &PauseCanvas::OnUnpauseButtonPressed,
+                 kMainButton);
+    pause.Button("Retry", "Retry", {{0.0f, -150.0f}, kWide}, screen, &PauseCanvas::OnRetryButtonPressed, kSideButton);
   }
 
   void Debug() {
     ObjectBuilder debug = Canvas("Debug", GameCanvas::Debug, kOverlayOrder);
     auto& screen = debug.Add<DebugCanvas>([this](DebugCanvas& c) { c.uIManager = &manager_; });
-    debug.Button("Pause", "II", {{100.0f, -100.0f}, kSquare, kTopLeft}, screen, &DebugCanvas::OnPauseButtonPressed);
+    debug.Button("Pause", "II", {{100.0f, -100.0f}, kSquare, kTopLeft}, screen, &DebugCanvas::OnPauseButtonPressed,
+                 {kSideButton.fill, engine::Color::White(), kCaptionSize});
     ObjectBuilder hand = debug.Label("HandPointer", "", {{0.0f, 0.0f}, {80.0f, 80.0f}});
     screen.handPointer = &hand.Object();
     screen.handPointerNormal = &hand.Label("Normal", "o", {{0.0f, 0.0f}, {80.0f, 80.0f}}).Object();

@@ -9,6 +9,7 @@
 #include "demo/PickupDispenser.h"
 #include "demo/PlayerControls.h"
 #include "demo/SceneBuilder.h"
+#include "demo/Scenery.h"
 #include "ec/AudioComponent.h"
 #include "ec/FightingComponent.h"
 #include "ec/LifeComponent.h"
@@ -67,7 +68,7 @@ Cue& BuildCue(SceneBuilder& scene, const char* name, KeyCode key) {
 // A cue that also stands in the level as a crate, fired by a tap on it.
 Cue& BuildTappableCue(SceneBuilder& scene, const char* name, KeyCode key, const engine::Vector3& position) {
   ObjectBuilder crate = scene.Object(name).At(position);
-  crate.Box({1.0f, 1.0f, 1.0f});
+  crate.Box({1.0f, 1.0f, 1.0f}).Looks(engine::MeshShape::Box, looks::kCrate);
   return crate.Add<Cue>([key](Cue& cue) { cue.key = key; });
 }
 
@@ -98,7 +99,9 @@ void Hurt(Cue& cue, const PlayerParts& player, float damage) {
 // Coins handed out from the pool ahead of the player; the pool holds three.
 void BuildCoins(SceneBuilder& scene, Cue& drop) {
   ObjectBuilder coin = scene.Template("Coin").Tag("Pickup");
-  coin.Trigger({1.0f, 1.0f, 1.0f}).Add<Pickup>();
+  coin.Trigger({1.0f, 1.0f, 1.0f});
+  coin.Looks(engine::MeshShape::Sphere, looks::kCoin, {0.7f, 0.7f, 0.7f}, {0.0f, 0.5f, 0.0f});
+  coin.Add<Pickup>();
   auto& dispenser = scene.Object("Coin Dispenser").Add<PickupDispenser>([&coin](PickupDispenser& d) {
     d.pickupTemplate = &coin.Object();
     d.poolSize = 3;
@@ -114,6 +117,7 @@ void BuildLevel1(engine::World& world) {
   SceneBuilder scene(world);
   BuildGameManagerObject(scene);
   const LevelBase level = BuildLevelBase(scene, "Theme of the Plains");
+  BuildTrack(scene, looks::kPlains, kTrackEnd);
   const SoldierParts riflemanA = BuildSoldier(scene, *level.kills, {"Rifleman A", {-4.0f, 0.0f, 18.0f}, 100.0f});
   const SoldierParts riflemanB = BuildSoldier(scene, *level.kills, {"Rifleman B", {4.0f, 0.0f, 20.0f}, 100.0f});
   const SoldierParts gunner = BuildSoldier(scene, *level.kills, {"Gunner", {-4.0f, 0.0f, 26.0f}, 120.0f});
@@ -137,6 +141,7 @@ void BuildLevel1(engine::World& world) {
 void BuildLevel2(engine::World& world) {
   SceneBuilder scene(world);
   const LevelBase level = BuildLevelBase(scene, "Theme of the Hills");
+  BuildTrack(scene, looks::kHills, kTrackEnd);
   SoldierDef scoutDef{"Scout", {4.0f, 0.0f, 14.0f}, 100.0f};
   scoutDef.patrol = {{4.0f, 0.0f, 14.0f}, {6.0f, 0.0f, 16.0f}, {4.0f, 0.0f, 18.0f}, {2.0f, 0.0f, 16.0f}};
   scoutDef.patrolLooped = true;
@@ -161,6 +166,7 @@ void BuildLevel2(engine::World& world) {
 void BuildLevel3(engine::World& world) {
   SceneBuilder scene(world);
   const LevelBase level = BuildLevelBase(scene, "Theme of the Pass");
+  BuildTrack(scene, looks::kPass, kTrackEnd);
   const SoldierParts sentryA = BuildSoldier(scene, *level.kills, {"Sentry A", {-4.0f, 0.0f, 16.0f}, 80.0f});
   const SoldierParts sentryB = BuildSoldier(scene, *level.kills, {"Sentry B", {4.0f, 0.0f, 24.0f}, 80.0f});
   // The pass's floor, where the mule wanders.

@@ -9,10 +9,13 @@
 #include "engine/Canvas.h"
 #include "engine/EventList.h"
 #include "engine/Image.h"
+#include "engine/Material.h"
+#include "engine/MeshRenderer.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -24,6 +27,13 @@ struct UiRect {
   engine::Vector2 position{0.0f};
   engine::Vector2 size{100.0f, 100.0f};
   engine::Vector2 anchor{0.5f, 0.5f};
+};
+
+// How a button looks: its image's colour and its caption's ink and size.
+struct ButtonLook {
+  engine::Color fill = engine::Color::White();
+  engine::Color ink = engine::Color::White();
+  int fontSize = 14;
 };
 
 // Adds to `list` a call on `target`; the call is skipped once the target is gone.
@@ -120,6 +130,36 @@ class ObjectBuilder {
     return ObjectBuilder(stored);
   }
 
+  // What a window shows of this object: a stock mesh in `color`, `scale` times
+  // its unit size, its centre `offset` from the object's origin. It sits on a
+  // child, so that the object's own scale, and so its collider, stay as they
+  // are; headless it is data only.
+  ObjectBuilder& Looks(engine::MeshShape shape, const engine::Color& color,
+                       const engine::Vector3& scale = {1.0f, 1.0f, 1.0f},
+                       const engine::Vector3& offset = engine::Vector3(0.0f)) {
+    auto material = std::make_shared<engine::Material>("Look");
+    material->color = color;
+    Child("Look").At(offset).Scaled(scale).Add<engine::MeshRenderer>([&](engine::MeshRenderer& renderer) {
+      renderer.shape = shape;
+      renderer.SetSharedMaterial(std::move(material));
+    });
+    return *this;
+  }
+  // A coloured image behind this UI object's children; pointers go through it.
+  ObjectBuilder& Backdrop(const engine::Color& color) {
+    auto& image = Ensure<engine::Image>();
+    image.color = color;
+    image.raycastTarget = false;
+    return *this;
+  }
+  // The ink and size of this object's text label.
+  ObjectBuilder& Font(int fontSize, const engine::Color& ink = engine::Color::White()) {
+    auto& text = Get<engine::Text>();
+    text.fontSize = fontSize;
+    text.color = ink;
+    return *this;
+  }
+
   // A text label; it lets pointers through to what lies under it.
   ObjectBuilder Label(std::string name, std::string text, const UiRect& rect) {
     ObjectBuilder label = Child(std::move(name));
@@ -131,11 +171,12 @@ class ObjectBuilder {
   }
   // A button with a caption; a pointer going down on it calls `method` on `target`.
   template <class T>
-  ObjectBuilder Button(std::string name, std::string caption, const UiRect& rect, T& target, void (T::*method)()) {
+  ObjectBuilder Button(std::string name, std::string caption, const UiRect& rect, T& target, void (T::*method)(),
+                       const ButtonLook& look = {}) {
     ObjectBuilder button = Child(std::move(name));
-    button.Rect(rect).Add<engine::Image>();
+    button.Rect(rect).Add<engine::Image>([&look](engine::Image& image) { image.color = look.fill; });
     Wire(button.Add<engine::Button>().onClick, target, [method](T& receiver) { (receiver.*method)(); });
-    button.Label("Caption", std::move(caption), {{0.0f, 0.0f}, rect.size});
+    button.Label("Caption", std::move(caption), {{0.0f, 0.0f}, rect.size}).Font(look.fontSize, look.ink);
     return button;
   }
 

@@ -3,9 +3,11 @@
 // goes. By default it replays the road recording kept with the demo;
 // --replay <file> replays another recording, and --record <file> lets the
 // scripted player play the road and writes its input there (how the road
-// recording is made: --record demo/recordings/road.txt).
+// recording is made: --record demo/recordings/road.txt). --shots <dir> also
+// writes a screenshot after each level event.
 
 #include "demo/HeadlessDemo.h"
+#include "demo/Screenshots.h"
 #include "engine/Debug.h"
 #include "engine/InputRecording.h"
 #include "engine/Time.h"
@@ -27,22 +29,22 @@ std::function<void(const std::string&)> Printer(const char* tag) {
   };
 }
 
-int Replay(engine::World& world, const std::string& path) {
+int Replay(engine::World& world, const std::string& path, demo::Screenshots& shots) {
   engine::InputRecording recording;
   engine::InputRecording::Error error;
   if (!engine::InputRecording::Load(path, recording, error)) {
     engine::Debug::LogError("Input recording " + path + ", " + error.ToString());
     return 1;
   }
-  demo::HeadlessDemo game(world, Printer("status"));
+  demo::HeadlessDemo game(world, shots.Watch(Printer("status")));
   game.Replay(recording);
   const int frames = game.Run();
   std::printf("-- replay of %s done after %d frames, %zu objects live\n", path.c_str(), frames, world.ObjectCount());
   return game.Done() ? 0 : 1;
 }
 
-int Record(engine::World& world, const std::string& path) {
-  demo::HeadlessDemo game(world, Printer("status"));
+int Record(engine::World& world, const std::string& path, demo::Screenshots& shots) {
+  demo::HeadlessDemo game(world, shots.Watch(Printer("status")));
   game.PlayScripted(Printer("player"));
   const int frames = game.Run();
   if (!game.Done()) {
@@ -65,9 +67,12 @@ int Record(engine::World& world, const std::string& path) {
 int main(int argc, char** argv) {
   engine::Debug::SetConsoleOutput(true);
   engine::World world;
-  if (argc == 1) return Replay(world, demo::HeadlessDemo::RoadRecordingPath());
-  if (argc == 3 && std::string_view(argv[1]) == "--replay") return Replay(world, argv[2]);
-  if (argc == 3 && std::string_view(argv[1]) == "--record") return Record(world, argv[2]);
-  std::fprintf(stderr, "usage: %s [--replay <recording> | --record <recording>]\n", argv[0]);
+  demo::Screenshots shots;
+  if (shots.TakeOption(argc, argv)) {
+    if (argc == 1) return Replay(world, demo::HeadlessDemo::RoadRecordingPath(), shots);
+    if (argc == 3 && std::string_view(argv[1]) == "--replay") return Replay(world, argv[2], shots);
+    if (argc == 3 && std::string_view(argv[1]) == "--record") return Record(world, argv[2], shots);
+  }
+  std::fprintf(stderr, "usage: %s [--replay <recording> | --record <recording>] [--shots <dir>]\n", argv[0]);
   return 2;
 }

@@ -4,7 +4,12 @@
 #include "DesktopFixture.h"
 
 #include "demo/DemoGame.h"
+#include "engine/Image.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
 #include "engine/Time.h"
+
+#include <cstdlib>
 
 namespace desktop::testing {
 namespace {
@@ -14,12 +19,18 @@ constexpr int kScreenHeight = 1920;
 // The start button: 600 x 180 at 300 pixels below the centre, in window pixels (y down).
 constexpr int kStartX = kScreenWidth / 2;
 constexpr int kStartY = kScreenHeight / 2 + 300;
-// The title strip both the menu and the HUD write in, 160 high at 500 pixels
-// above the centre; the menu's sound toggle reaches into its right end.
+// The menu's title strip, 160 high at 500 pixels above the centre; the
+// menu's sound toggle reaches into its right end.
 constexpr int kTitleTop = kScreenHeight / 2 - 500 - 80;
 constexpr int kTitleBottom = kScreenHeight / 2 - 500 + 80;
-constexpr int kTitleLeft = 90;
-constexpr int kTitleRight = 740;
+// The HUD's strip, 120 high at 300 pixels below the top.
+constexpr int kHudTop = 300 - 60;
+constexpr int kHudBottom = 300 + 60;
+constexpr int kInkLeft = 90;
+constexpr int kInkRight = 740;
+// Under the menu and left of its toggles, where only the sky lies behind it.
+constexpr int kSkyX = 40;
+constexpr int kSkyY = 600;
 const SDL_Color kWhite{255, 255, 255, 255};
 
 class DemoWindowTest : public ::testing::Test {
@@ -46,19 +57,35 @@ class DemoWindowTest : public ::testing::Test {
     return frame;
   }
 
-  // The width of the bright ink in the title strip; 0 when there is none.
-  static int TitleInkWidth(const FrameCapture& frame) {
-    int left = kTitleRight;
+  // The width of the ink of `ink`'s colour in the rows from `top` to `bottom`; 0 when there is none.
+  static int InkWidth(const FrameCapture& frame, int top, int bottom, const SDL_Color& ink) {
+    int left = kInkRight;
     int right = -1;
-    for (int y = kTitleTop; y < kTitleBottom; ++y) {
-      for (int x = kTitleLeft; x < kTitleRight; ++x) {
-        if (frame.At(x, y).r > 200 && frame.At(x, y).g > 200 && frame.At(x, y).b > 200) {
+    for (int y = top; y < bottom; ++y) {
+      for (int x = kInkLeft; x < kInkRight; ++x) {
+        const SDL_Color pixel = frame.At(x, y);
+        if (std::abs(pixel.r - ink.r) + std::abs(pixel.g - ink.g) + std::abs(pixel.b - ink.b) < 60) {
           left = std::min(left, x);
           right = std::max(right, x);
         }
       }
     }
     return right < left ? 0 : right - left + 1;
+  }
+
+  // The colour the demo gives a UI element, found by its object's name.
+  template <class T>
+  SDL_Color ColorOf(const char* name) const {
+    const engine::SceneObject* object = world.Find(name);
+    return object && object->GetComponent<T>() ? ToSdlColor(object->GetComponent<T>()->color) : SDL_Color{};
+  }
+  SDL_Color MenuTitleInk() const {
+    const engine::SceneObject* menu = world.Find("Menu");
+    const engine::SceneObject* title = nullptr;
+    for (const engine::Transform* child : menu->GetTransform().Children()) {
+      if (child->Owner().Name() == "Title") title = &child->Owner();
+    }
+    return title ? ToSdlColor(title->GetComponent<engine::Text>()->color) : SDL_Color{};
   }
 
   void Click(int x, int y) {
@@ -81,29 +108,41 @@ class DemoWindowTest : public ::testing::Test {
 TEST_F(DemoWindowTest, MenuFrameShowsTheMenuOverTheFrozenLevel) {
   const FrameCapture frame = Capture();
   EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
-  EXPECT_TRUE(ColorNear(frame.At(kStartX, kStartY), kWhite));
-  EXPECT_TRUE(ColorNear(frame.At(kStartX - 280, kStartY + 80), kWhite));
-  EXPECT_TRUE(ColorNear(frame.At(kStartX, kStartY + 120), ToSdlColor(app.Renderer().background)));
+  const SDL_Color button = ColorOf<engine::Image>("StartButton");
+  EXPECT_FALSE(ColorNear(button, kWhite, 40)) << "the start button has a colour of its own";
+  EXPECT_TRUE(ColorNear(frame.At(kStartX, kStartY), button));
+  EXPECT_TRUE(ColorNear(frame.At(kStartX - 280, kStartY + 80), button));
+  // The menu's see-through backdrop over the sky, and the level below it.
+  const engine::Color shade = world.Find("Menu")->GetComponent<engine::Image>()->color;
+  const SDL_Color shadedSky = ToSdlColor(engine::Color::Lerp(app.Renderer().background, shade, shade.a));
+  EXPECT_TRUE(ColorNear(frame.At(kSkyX, kSkyY), shadedSky, 4));
+  const SDL_Color belowButton = frame.At(kStartX, kStartY + 120);
+  EXPECT_FALSE(ColorNear(belowButton, button, 40));
+  EXPECT_FALSE(ColorNear(belowButton, shadedSky, 10)) << "the level is drawn behind the menu";
   // "Artillery Run" in the title strip.
-  const int menuTitle = TitleInkWidth(frame);
+  const int menuTitle = InkWidth(frame, kTitleTop, kTitleBottom, MenuTitleInk());
   EXPECT_GT(menuTitle, 0);
 
   // Frozen: more frames show the same menu.
   for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(app.Frame());
-  EXPECT_EQ(TitleInkWidth(Capture()), menuTitle);
+  EXPECT_EQ(InkWidth(Capture(), kTitleTop, kTitleBottom, MenuTitleInk()), menuTitle);
 }
 
 TEST_F(DemoWindowTest, ClickOnTheStartButtonBringsTheHudAndTakesTheMenuAway) {
-  const int menuTitle = TitleInkWidth(Capture());
+  const SDL_Color button = ColorOf<engine::Image>("StartButton");
+  const SDL_Color titleInk = MenuTitleInk();
+  ASSERT_GT(InkWidth(Capture(), kTitleTop, kTitleBottom, titleInk), 0);
+  EXPECT_EQ(InkWidth(Capture(), kHudTop, kHudBottom, kWhite), 0);
   Click(kStartX, kStartY);
   // The menu plays its way out for a second of game time after the tap.
   for (int frame = 0; frame < 90; ++frame) ASSERT_TRUE(app.Frame());
   const FrameCapture frame = Capture();
 
   EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
-  EXPECT_FALSE(ColorNear(frame.At(kStartX, kStartY), kWhite, 40));
-  // "Run to the end of the track" is about twice as wide as the menu's title.
-  EXPECT_GT(TitleInkWidth(frame), menuTitle * 3 / 2);
+  EXPECT_FALSE(ColorNear(frame.At(kStartX, kStartY), button, 40));
+  EXPECT_EQ(InkWidth(frame, kTitleTop, kTitleBottom, titleInk), 0);
+  // "Run to the end of the track" across the HUD's strip.
+  EXPECT_GT(InkWidth(frame, kHudTop, kHudBottom, kWhite), 400);
 }
 
 }  // namespace

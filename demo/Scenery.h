@@ -1,0 +1,29 @@
+#pragma once
+// What the demo's levels look like in a window: the colours of their actors,
+// and the ground with the track on it. The level's floor is y = 0, so the
+// actors' looks stand on it. Headless all of it is data only.
+
+#include "engine/Math.h"
+
+namespace demo {
+
+class SceneBuilder;
+
+namespace looks {
+inline constexpr engine::Color kPlayer{0.15f, 0.45f, 1.0f, 1.0f};
+inline constexpr engine::Color kSoldier{0.85f, 0.2f, 0.15f, 1.0f};
+inline constexpr engine::Color kCoin{1.0f, 0.78f, 0.1f, 1.0f};
+inline constexpr engine::Color kStar{1.0f, 0.95f, 0.35f, 1.0f};
+inline constexpr engine::Color kMule{0.5f, 0.35f, 0.2f, 1.0f};
+inline constexpr engine::Color kCrate{0.65f, 0.45f, 0.2f, 1.0f};
+// The ground of each level's land.
+inline constexpr engine::Color kPlains{0.35f, 0.6f, 0.25f, 1.0f};
+inline constexpr engine::Color kHills{0.3f, 0.45f, 0.2f, 1.0f};
+inline constexpr engine::Color kPass{0.7f, 0.58f, 0.4f, 1.0f};
+}  // namespace looks
+
+// The ground in `ground`'s colour around a road that runs from behind the
+// player's start to past `trackEnd`.
+void BuildTrack(SceneBuilder& scene, const engine::Color& ground, float trackEnd);
+
+}  // namespace demo

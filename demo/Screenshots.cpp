@@ -1,0 +1,111 @@
+#include "demo/Screenshots.h"
+
+#include "demo/LevelObserver.h"
+#include "engine/Debug.h"
+#include "engine/Scene.h"
+
+#ifdef DEMO_SCREENSHOTS
+#include "desktop/OffscreenView.h"
+#endif
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <utility>
+
+namespace demo {
+
+namespace {
+
+// "Level 1" as "level-1".
+std::string Slug(std::string_view text) {
+  std::string slug;
+  for (const char c : text) {
+    if (std::isalnum(static_cast<unsigned char>(c))) {
+      slug += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    } else if (!slug.empty() && slug.back() != '-') {
+      slug += '-';
+    }
+  }
+  while (!slug.empty() && slug.back() == '-') slug.pop_back();
+  return slug;
+}
+
+// The event a status line reports, when it is one worth a picture: the menu,
+// play, the end screen by name ("level-complete", "game-over", ...), the pause.
+std::string EventOf(std::string_view status) {
+  status = status.substr(0, status.find(LevelObserver::kPlayerAt));
+  if (status.starts_with("menu up:")) return "menu";
+  if (status.starts_with("playing:")) return "playing";
+  if (status.starts_with("paused:")) return "paused";
+  if (status.starts_with("ended:")) {
+    std::string_view screen = status.substr(status.rfind(", ") + 2);
+    if (screen.ends_with(" screen")) screen.remove_suffix(std::string_view(" screen").size());
+    return Slug(screen);
+  }
+  return {};
+}
+
+// The file name of the shot for a status line, or empty when the line is no level event.
+std::string ShotName(int number, const std::string& level, const std::string& status) {
+  const std::string event = EventOf(status);
+  if (event.empty()) return {};
+  char prefix[16];
+  std::snprintf(prefix, sizeof prefix, "%02d-", number);
+  return prefix + Slug(level) + "-" + event + ".png";
+}
+
+}  // namespace
+
+bool Screenshots::TakeOption(int& argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) != "--shots") continue;
+    if (i + 1 >= argc) {
+      std::fprintf(stderr, "--shots needs a directory\n");
+      return false;
+    }
+    dir_ = argv[i + 1];
+    for (int j = i; j + 2 < argc; ++j) argv[j] = argv[j + 2];
+    argc -= 2;
+    break;
+  }
+  if (dir_.empty()) return true;
+#ifdef DEMO_SCREENSHOTS
+  std::error_code error;
+  std::filesystem::create_directories(dir_, error);
+  if (error) {
+    std::fprintf(stderr, "cannot make the screenshot directory %s: %s\n", dir_.c_str(), error.message().c_str());
+    return false;
+  }
+  // Opened on the first shot, once the world has its screen size.
+  auto view = std::make_shared<std::unique_ptr<desktop::OffscreenView>>();
+  save_ = [view](const std::string& path) {
+    if (!*view) *view = std::make_unique<desktop::OffscreenView>();
+    return (*view)->SaveScreenshot(path);
+  };
+  return true;
+#else
+  std::fprintf(stderr, "--shots needs the desktop front end, which this build lacks (SDL2 not found)\n");
+  return false;
+#endif
+}
+
+Screenshots::LineSink Screenshots::Watch(LineSink status) {
+  if (!save_) return status;
+  return [this, status = std::move(status)](const std::string& line) {
+    status(line);
+    const std::string name = ShotName(taken_ + 1, engine::SceneManager::GetActiveScene().name, line);
+    if (name.empty()) return;
+    const std::string path = (std::filesystem::path(dir_) / name).string();
+    if (!save_(path)) {
+      engine::Debug::LogError("Could not write the screenshot " + path + ".");
+      return;
+    }
+    ++taken_;
+    std::printf("-- screenshot %s\n", path.c_str());
+  };
+}
+
+}  // namespace demo
