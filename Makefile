@@ -2,16 +2,18 @@
 JOBS ?= $(shell nproc)
 REPLAY ?=
 RECORD ?=
+SHOTS ?=
 
 .PHONY: deps demo play test bench clean
 
 deps:
 	@bash scripts/install-deps.sh
 
+# Replays the demo's road headless; REPLAY=path replays another recording, SHOTS=dir writes a PNG per level event.
 demo: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target demo
-	./build/release/demo/demo $(if $(REPLAY),--replay $(REPLAY),)
+	./build/release/demo/demo $(if $(REPLAY),--replay $(REPLAY),) $(if $(SHOTS),--shots $(SHOTS),)
 
 # Opens the demo in a window from build scene 0; RECORD=path writes the session's input.
 play: deps

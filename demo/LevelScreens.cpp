@@ -51,6 +51,7 @@ const engine::Color kGold{1.0f, 0.8f, 0.2f, 1.0f};
 const engine::Color kDarkInk{0.08f, 0.08f, 0.12f, 1.0f};
 const ButtonLook kMainButton{{1.0f, 0.6f, 0.1f, 1.0f}, kDarkInk, kCaptionSize};
 const ButtonLook kSideButton{{0.2f, 0.55f, 0.9f, 1.0f}, engine::Color::White(), kSmallSize};
+const ButtonLook kSecondButton{kSideButton.fill, engine::Color::White(), kCaptionSize - 8};
 const ButtonLook kChestButton{{0.55f, 0.33f, 0.1f, 1.0f}, kGold, kCaptionSize};
 
 // Screens drawn over play: the end screens above the overlay, the pause screen above all.
@@ -143,7 +144,7 @@ class ScreensBuilder {
     over.Label("Title", "Game over", kTitle).Font(kTitleSize + 24);
     over.Button("Retry", "Retry", {{0.0f, -300.0f}, kWide}, screen, &GameOverCanvas::OnRetryButtonPressed, kMainButton);
     over.Button("Revive", "Revive (watch an ad)", {{0.0f, -520.0f}, kWide}, screen,
-                &GameOverCanvas::OnReviveWithAddButtonPressed, kSideButton);
+                &GameOverCanvas::OnReviveWithAddButtonPressed, kSecondButton);
   }
 
   void LevelNumber() {
@@ -178,7 +179,8 @@ class ScreensBuilder {
     pause.Label("Title", "Paused", kTitle).Font(kTitleSize + 24);
     pause.Button("Resume", "Resume", {{0.0f, 100.0f}, kWide}, screen, &PauseCanvas::OnUnpauseButtonPressed,
                  kMainButton);
-    pause.Button("Retry", "Retry", {{0.0f, -150.0f}, kWide}, screen, &PauseCanvas::OnRetryButtonPressed, kSideButton);
+    pause.Button("Retry", "Retry", {{0.0f, -150.0f}, kWide}, screen, &PauseCanvas::OnRetryButtonPressed,
+                 kSecondButton);
   }
 
   void Debug() {

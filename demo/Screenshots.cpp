@@ -48,13 +48,10 @@ std::string EventOf(std::string_view status) {
   return {};
 }
 
-// The file name of the shot for a status line, or empty when the line is no level event.
-std::string ShotName(int number, const std::string& level, const std::string& status) {
-  const std::string event = EventOf(status);
-  if (event.empty()) return {};
+std::string NumberedPng(int number, const std::string& name) {
   char prefix[16];
   std::snprintf(prefix, sizeof prefix, "%02d-", number);
-  return prefix + Slug(level) + "-" + event + ".png";
+  return prefix + name + ".png";
 }
 
 }  // namespace
@@ -96,9 +93,13 @@ Screenshots::LineSink Screenshots::Watch(LineSink status) {
   if (!save_) return status;
   return [this, status = std::move(status)](const std::string& line) {
     status(line);
-    const std::string name = ShotName(taken_ + 1, engine::SceneManager::GetActiveScene().name, line);
-    if (name.empty()) return;
-    const std::string path = (std::filesystem::path(dir_) / name).string();
+    const std::string event = EventOf(line);
+    if (event.empty()) return;
+    // A level reloaded before its menu was left reports the same menu again.
+    const std::string name = Slug(engine::SceneManager::GetActiveScene().name) + "-" + event;
+    if (name == last_) return;
+    last_ = name;
+    const std::string path = (std::filesystem::path(dir_) / NumberedPng(taken_ + 1, name)).string();
     if (!save_(path)) {
       engine::Debug::LogError("Could not write the screenshot " + path + ".");
       return;

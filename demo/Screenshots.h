@@ -23,6 +23,7 @@ class Screenshots {
  private:
   std::function<bool(const std::string& path)> save_;  // none without --shots
   std::string dir_;
+  std::string last_;  // the level and event of the last shot
   int taken_ = 0;
 };
 
