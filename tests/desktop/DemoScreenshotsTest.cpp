@@ -1,0 +1,139 @@
+// The headless demo's screenshots (demo --shots DIR): the replayed road writes
+// one PNG after each level event, numbered in order and named after the level
+// and the event, each showing that event's screen.
+
+#include "DesktopFixture.h"
+
+#include "demo/HeadlessDemo.h"
+#include "demo/Screenshots.h"
+#include "engine/Image.h"
+#include "engine/InputRecording.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "flow/GameManager.h"
+#include "flow/LevelManager.h"
+#include "ui/UIManager.h"
+
+#include <stb_image.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace desktop::testing {
+namespace {
+
+using GameFramework::UI::GameCanvas;
+
+// Left of the HUD's strip and below the pause button: only the sky lies behind a screen there.
+constexpr int kSkyX = 40;
+constexpr int kSkyY = 300;
+
+SDL_Color PixelOf(const std::filesystem::path& png, int x, int y) {
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  unsigned char* pixels = stbi_load(png.string().c_str(), &width, &height, &channels, 4);
+  if (!pixels) {
+    ADD_FAILURE() << png << ": " << stbi_failure_reason();
+    return {};
+  }
+  EXPECT_EQ(width, 1080);
+  EXPECT_EQ(height, 1920);
+  const unsigned char* p = pixels + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x) * 4;
+  const SDL_Color color{p[0], p[1], p[2], p[3]};
+  stbi_image_free(pixels);
+  return color;
+}
+
+engine::Color SkyColor() {
+  WindowOptions options;
+  options.hidden = true;
+  options.software = true;
+  Window window(options);
+  return SceneRenderer(*window.Renderer()).background;
+}
+
+class DemoScreenshotsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { std::filesystem::remove_all(dir); }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  std::vector<std::string> ShotNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  // The sky under the see-through backdrop of the screen of `kind`.
+  SDL_Color ShadedSky(GameCanvas kind) const {
+    const engine::SceneObject* canvas = GameFramework::GameManager::Level()->UI()->CanvasOf(kind);
+    const engine::Color shade = canvas->GetComponent<engine::Image>()->color;
+    return ToSdlColor(engine::Color::Lerp(sky, shade, shade.a));
+  }
+
+  bool driverChosen = UseOffscreenDriver();
+  engine::Color sky = SkyColor();
+  std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "demo-shots";
+  engine::World world;
+};
+
+TEST_F(DemoScreenshotsTest, TheReplayedRoadWritesAShotOfEachLevelEvent) {
+  std::string dirArgument = dir.string();
+  char program[] = "demo";
+  char flag[] = "--shots";
+  char replay[] = "--replay";
+  std::string recordingPath = demo::HeadlessDemo::RoadRecordingPath();
+  std::vector<char*> argv{program, flag, dirArgument.data(), replay, recordingPath.data(), nullptr};
+  int argc = 5;
+  demo::Screenshots shots;
+  ASSERT_TRUE(shots.TakeOption(argc, argv.data()));
+  // The option is taken out; the rest stays for the runner.
+  ASSERT_EQ(argc, 3);
+  EXPECT_EQ(std::string(argv[1]), "--replay");
+  EXPECT_EQ(std::string(argv[2]), recordingPath);
+
+  engine::InputRecording recording;
+  engine::InputRecording::Error error;
+  ASSERT_TRUE(engine::InputRecording::Load(recordingPath, recording, error)) << error.ToString();
+  demo::HeadlessDemo game(world, shots.Watch([](const std::string&) {}));
+  game.Replay(recording);
+  game.Run();
+  ASSERT_TRUE(game.Done());
+
+  EXPECT_EQ(ShotNames(), (std::vector<std::string>{
+                             "01-level-1-menu.png", "02-level-1-playing.png", "03-level-1-level-complete.png",
+                             "04-level-2-menu.png", "05-level-2-playing.png", "06-level-2-treasure.png",
+                             "07-level-3-menu.png", "08-level-3-playing.png", "09-level-3-game-over.png",
+                             "10-level-3-menu.png", "11-level-3-playing.png", "12-level-3-paused.png",
+                             "13-level-3-level-complete.png", "14-level-1-menu.png"}));
+
+  // Each shot shows its screen's backdrop over the sky; play shows the bare sky.
+  const struct {
+    const char* file;
+    GameCanvas screen;  // the HUD has no backdrop
+  } shotScreens[] = {{"01-level-1-menu.png", GameCanvas::Menu},
+                     {"02-level-1-playing.png", GameCanvas::HUD},
+                     {"03-level-1-level-complete.png", GameCanvas::LevelComplete},
+                     {"06-level-2-treasure.png", GameCanvas::Treasure},
+                     {"09-level-3-game-over.png", GameCanvas::GameOver},
+                     {"12-level-3-paused.png", GameCanvas::Pause}};
+  for (const auto& shot : shotScreens) {
+    SCOPED_TRACE(shot.file);
+    const SDL_Color expected = shot.screen == GameCanvas::HUD ? ToSdlColor(sky) : ShadedSky(shot.screen);
+    EXPECT_TRUE(ColorNear(PixelOf(dir / shot.file, kSkyX, kSkyY), expected, 4));
+  }
+}
+
+TEST(DemoScreenshots, ShotsWithoutADirectoryAreRefused) {
+  char program[] = "demo";
+  char flag[] = "--shots";
+  std::vector<char*> argv{program, flag, nullptr};
+  int argc = 2;
+  demo::Screenshots shots;
+  EXPECT_FALSE(shots.TakeOption(argc, argv.data()));
+}
+
+}  // namespace
+}  // namespace desktop::testing
