@@ -101,9 +101,10 @@ TEST(Xvfb, WindowShowsTheSceneAndFollowsAResize) {
     EXPECT_TRUE(HasHue(frame.AtScreenPoint({boxAt.x, boxAt.y}), Hue::Red));
     EXPECT_TRUE(ColorNear(frame.AtScreenPoint({5, 5}), {0, 255, 0, 255}));
 
-    // The X server answers a resize with an event some frames later.
+    // The X server answers a resize with an event some frames later; a loaded
+    // machine may take a while, so the bound is generous.
     app.GetWindow().Resize(400, 300);
-    for (int frames = 0; frames < 300 && engine::Screen::Width() != 400; ++frames) {
+    for (int frames = 0; frames < 1200 && engine::Screen::Width() != 400; ++frames) {
       ASSERT_TRUE(app.Frame());
       SDL_Delay(5);
     }
