@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Debug.h"
+#include "engine/FreeList.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 
@@ -42,14 +43,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   }
   Routine::Handle handle = routine.Release();
   if (!handle) return {};
-  std::uint32_t index;
-  if (!free_.empty()) {
-    index = free_.back();
-    free_.pop_back();
-  } else {
-    index = static_cast<std::uint32_t>(entries_.size());
-    entries_.emplace_back();
-  }
+  const std::uint32_t index = AcquireIndex(entries_, free_);
   Entry& entry = entries_[index];
   entry.handle = handle;
   entry.owner = owner.Id();

@@ -1,6 +1,7 @@
 #include "engine/TweenSystem.h"
 
 #include "engine/Debug.h"
+#include "engine/FreeList.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 
@@ -27,14 +28,7 @@ TweenHandle TweenSystem::Begin(std::string_view key, Transform& target, float du
     return {};
   }
   if (!key.empty()) Stop(key);
-  std::uint32_t index;
-  if (!free_.empty()) {
-    index = free_.back();
-    free_.pop_back();
-  } else {
-    index = static_cast<std::uint32_t>(entries_.size());
-    entries_.emplace_back();
-  }
+  const std::uint32_t index = AcquireIndex(entries_, free_);
   Entry& entry = entries_[index];
   entry.target = target;
   entry.kind = kind;

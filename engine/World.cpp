@@ -1,6 +1,7 @@
 #include "engine/World.h"
 
 #include "engine/Debug.h"
+#include "engine/FreeList.h"
 #include "engine/Input.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/Random.h"
@@ -68,14 +69,7 @@ World* World::CurrentOrNull() { return gCurrent; }
 // --- identity ----------------------------------------------------------------
 
 std::uint32_t World::AcquireSlot() {
-  std::uint32_t index;
-  if (!freeSlots_.empty()) {
-    index = freeSlots_.back();
-    freeSlots_.pop_back();
-  } else {
-    index = static_cast<std::uint32_t>(slots_.size());
-    slots_.emplace_back();
-  }
+  const std::uint32_t index = AcquireIndex(slots_, freeSlots_);
   slots_[index].generation = ++gNextGeneration;
   return index;
 }
