@@ -68,12 +68,7 @@ void ArrayRunner::Frame() {
 void ArrayRunner::Step() {
   for (std::size_t i = 0; i < z_.size(); ++i) z_[i] += speed_[i] * runner::kFixedStep;
   CollectOverlaps();
-  pairs_.Finish(
-      [this](std::uint32_t mover, std::uint32_t) {
-        speed_[mover] *= runner::kZoneSpeedUp;
-        ++counts_.enters;
-      },
-      [this](std::uint32_t, std::uint32_t) { ++counts_.exits; });
+  FinishRunnerStep(pairs_, speed_, counts_);
 }
 
 // The cells whose zones can reach a box centred at `centre` on one axis.

@@ -99,12 +99,7 @@ void BulletRunner::Step() {
   }
   world_.performDiscreteCollisionDetection();
   CollectOverlaps();
-  pairs_.Finish(
-      [this](std::uint32_t mover, std::uint32_t) {
-        speed_[mover] *= runner::kZoneSpeedUp;
-        ++counts_.enters;
-      },
-      [this](std::uint32_t, std::uint32_t) { ++counts_.exits; });
+  FinishRunnerStep(pairs_, speed_, counts_);
 }
 
 // A pair overlaps when its manifold holds a penetrating point: points at

@@ -3,6 +3,8 @@
 // enters and exits. Capacity is kept between steps, so that a step allocates
 // only when more pairs overlap at once than ever before.
 
+#include "bench/RunnerScene.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -51,5 +53,16 @@ class OverlapPairs {
   std::vector<std::uint64_t> current_;
   std::vector<std::uint64_t> previous_;
 };
+
+// The runner scene's rule for the bare versions: a mover entering a zone
+// speeds up for good; enters and exits are counted.
+inline void FinishRunnerStep(OverlapPairs& pairs, std::vector<float>& speed, runner::Counts& counts) {
+  pairs.Finish(
+      [&](std::uint32_t mover, std::uint32_t) {
+        speed[mover] *= runner::kZoneSpeedUp;
+        ++counts.enters;
+      },
+      [&](std::uint32_t, std::uint32_t) { ++counts.exits; });
+}
 
 }  // namespace bench
