@@ -2,10 +2,10 @@
 
 #include "bench/RunnerMover.h"
 
-#include "engine/BoxCollider.h"
-#include "engine/Physics.h"
-#include "engine/PhysicsWorld.h"
-#include "engine/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/World.h"
 
 namespace bench {
 namespace {

@@ -9,9 +9,9 @@
 #include "ec/Entity.h"
 #include "ec/EntityComponent.h"
 #include "ec/LifeComponent.h"
-#include "engine/Debug.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/core/Debug.h"
+#include "engine/time/Time.h"
+#include "engine/scene/World.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "bench/RunnerMover.h"
 
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/time/Time.h"
+#include "engine/scene/Transform.h"
 
 namespace bench {
 

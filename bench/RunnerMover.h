@@ -5,7 +5,7 @@
 
 #include "bench/RunnerScene.h"
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace bench {
 

@@ -1,7 +1,7 @@
 #include "demo/Cue.h"
 
-#include "engine/Input.h"
-#include "engine/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneObject.h"
 #include "flow/GameManager.h"
 #include "input/Tapping.h"
 

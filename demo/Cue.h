@@ -4,10 +4,10 @@
 // own object (one with a collider, standing in the level). The scripted
 // player presses the keys and taps; so can a player at the desktop.
 
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/EventList.h"
-#include "engine/KeyCode.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/EventList.h"
+#include "engine/input/KeyCode.h"
 
 namespace demo {
 

@@ -1,7 +1,7 @@
 #include "demo/DemoGame.h"
 
 #include "demo/Levels.h"
-#include "engine/World.h"
+#include "engine/scene/World.h"
 
 namespace demo {
 

@@ -1,11 +1,11 @@
 #include "demo/HeadlessDemo.h"
 
 #include "demo/DemoGame.h"
-#include "engine/InputRecorder.h"
-#include "engine/InputRecording.h"
-#include "engine/InputSystem.h"
-#include "engine/ScriptedInput.h"
-#include "engine/World.h"
+#include "engine/input/InputRecorder.h"
+#include "engine/input/InputRecording.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/scene/World.h"
 
 #include <memory>
 

@@ -3,8 +3,8 @@
 // and it raises the program-wide kill count that the level-complete screen
 // counts up.
 
-#include "engine/Component.h"
-#include "engine/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Event.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // soldiers, each an entity with its stock components. The builders return the
 // parts that the level data wires into its event lists.
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 #include <string>
 #include <vector>

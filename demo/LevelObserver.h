@@ -10,9 +10,9 @@
 // frame, in AfterFrame. Every line ends with where the player is, when the
 // level has one: "...; player at (x, y, z)".
 
-#include "engine/Event.h"
-#include "engine/Ref.h"
-#include "engine/Scene.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Scene.h"
 #include "ui/GameCanvas.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
 #include "demo/Pickup.h"
 
-#include "engine/Collider.h"
-#include "engine/Debug.h"
-#include "engine/SceneObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/core/Debug.h"
+#include "engine/scene/SceneObject.h"
 
 namespace demo {
 

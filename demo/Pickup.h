@@ -2,7 +2,7 @@
 // A pickup on the track: the player running through it collects it, which
 // deactivates the copy and so hands it back to its pool.
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace demo {
 

@@ -1,7 +1,7 @@
 #include "demo/PickupDispenser.h"
 
-#include "engine/Debug.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Debug.h"
+#include "engine/scene/SceneObject.h"
 #include "pool/Pool.h"
 
 namespace demo {

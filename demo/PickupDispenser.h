@@ -3,10 +3,10 @@
 // with copies of its pickup when it starts, and each HandOut places one free
 // copy on the track and activates it.
 
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class SceneObject;

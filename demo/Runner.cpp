@@ -1,7 +1,7 @@
 #include "demo/Runner.h"
 
-#include "engine/Debug.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Debug.h"
+#include "engine/scene/SceneObject.h"
 #include "flow/GameManager.h"
 #include "movement/MovementComponent.h"
 

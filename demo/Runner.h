@@ -4,8 +4,8 @@
 // reward-multiplier board lies on levels that have one. Pausing the game
 // pauses the run; the end of the game ends it.
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Ref.h"
 
 namespace GameFramework::EC {
 class MovementComponent;

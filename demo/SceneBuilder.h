@@ -4,16 +4,16 @@
 // inside an activation batch, so components are configured before their
 // creation hooks run.
 
-#include "engine/BoxCollider.h"
-#include "engine/Button.h"
-#include "engine/Canvas.h"
-#include "engine/EventList.h"
-#include "engine/Image.h"
-#include "engine/Material.h"
-#include "engine/MeshRenderer.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
-#include "engine/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/core/EventList.h"
+#include "engine/ui/Image.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/scene/World.h"
 
 #include <memory>
 #include <string>

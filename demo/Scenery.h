@@ -3,7 +3,7 @@
 // and the ground with the track on it. The level's floor is y = 0, so the
 // actors' looks stand on it. Headless all of it is data only.
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace demo {
 

@@ -1,8 +1,8 @@
 #include "demo/Screenshots.h"
 
 #include "demo/LevelObserver.h"
-#include "engine/Debug.h"
-#include "engine/Scene.h"
+#include "engine/core/Debug.h"
+#include "engine/scene/Scene.h"
 
 #ifdef DEMO_SCREENSHOTS
 #include "desktop/OffscreenView.h"

@@ -14,7 +14,7 @@
 // over, retry, start, pause, resume, a tap on the return-fire crate, the
 // board, next), and back at the first level's menu it is done.
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "input/SwipeDirection.h"
 #include "ui/GameCanvas.h"
 

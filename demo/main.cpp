@@ -8,10 +8,10 @@
 
 #include "demo/HeadlessDemo.h"
 #include "demo/Screenshots.h"
-#include "engine/Debug.h"
-#include "engine/InputRecording.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/core/Debug.h"
+#include "engine/input/InputRecording.h"
+#include "engine/time/Time.h"
+#include "engine/scene/World.h"
 
 #include <cstdio>
 #include <fstream>

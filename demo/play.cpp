@@ -10,8 +10,8 @@
 
 #include "demo/DemoGame.h"
 #include "desktop/App.h"
-#include "engine/Debug.h"
-#include "engine/World.h"
+#include "engine/core/Debug.h"
+#include "engine/scene/World.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 #include "desktop/App.h"
 
-#include "engine/Debug.h"
-#include "engine/InputRecorder.h"
-#include "engine/InputSystem.h"
-#include "engine/World.h"
+#include "engine/core/Debug.h"
+#include "engine/input/InputRecorder.h"
+#include "engine/input/InputSystem.h"
+#include "engine/scene/World.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "desktop/FrameCapture.h"
 
-#include "engine/Debug.h"
+#include "engine/core/Debug.h"
 
 #include <stb_image_write.h>
 

@@ -3,7 +3,7 @@
 // and for tests that look at what a frame shows. Read before presenting: the
 // back buffer's content after a present is undefined.
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 #include <SDL.h>
 

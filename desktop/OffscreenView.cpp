@@ -1,8 +1,8 @@
 #include "desktop/OffscreenView.h"
 
 #include "desktop/FrameCapture.h"
-#include "engine/Screen.h"
-#include "engine/World.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/World.h"
 
 #include <SDL.h>
 

@@ -1,8 +1,8 @@
 #include "desktop/SceneRenderer.h"
 
 #include "desktop/SdlColor.h"
-#include "engine/Camera.h"
-#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
 
 #include <utility>
 

@@ -7,7 +7,7 @@
 
 #include "desktop/SolidDrawer.h"
 #include "desktop/UiDrawer.h"
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 #include <SDL.h>
 

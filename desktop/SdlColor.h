@@ -1,7 +1,7 @@
 #pragma once
 // Engine colours (floats in [0, 1]) as SDL's bytes.
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 #include <SDL.h>
 

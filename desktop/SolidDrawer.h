@@ -8,7 +8,7 @@
 // buffers are kept from frame to frame, so a steady scene draws without
 // allocating.
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 #include <SDL.h>
 

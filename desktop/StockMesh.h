@@ -3,8 +3,8 @@
 // few enough triangles to sort every frame, enough to read the shape. Large
 // faces are split so that sorting by depth keeps neighbours in order.
 
-#include "engine/Math.h"
-#include "engine/MeshRenderer.h"
+#include "engine/core/Math.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "desktop/TextCache.h"
 
 #include "desktop/SdlColor.h"
-#include "engine/Debug.h"
-#include "engine/Text.h"
+#include "engine/core/Debug.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <cmath>

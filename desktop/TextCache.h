@@ -4,7 +4,7 @@
 // that a steady screen renders no text at all. The colour is applied when
 // drawing, so a colour change re-renders nothing.
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

@@ -1,14 +1,14 @@
 #include "desktop/UiDrawer.h"
 
 #include "desktop/SdlColor.h"
-#include "engine/Canvas.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Screen.h"
-#include "engine/SceneObject.h"
-#include "engine/Slider.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/scene/Transform.h"
 
 #include <algorithm>
 #include <utility>

@@ -7,7 +7,7 @@
 // image, and text labels are centred in their rectangles.
 
 #include "desktop/TextCache.h"
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 #include <SDL.h>
 

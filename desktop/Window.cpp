@@ -1,6 +1,6 @@
 #include "desktop/Window.h"
 
-#include "engine/Debug.h"
+#include "engine/core/Debug.h"
 
 #include <SDL_ttf.h>
 

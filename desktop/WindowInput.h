@@ -6,10 +6,10 @@
 // finger ids; keys the engine knows are keys. Positions are turned into the
 // engine's pixels, origin bottom-left, y up.
 
-#include "engine/InputEvent.h"
-#include "engine/InputSource.h"
-#include "engine/InputState.h"
-#include "engine/KeyCode.h"
+#include "engine/input/InputEvent.h"
+#include "engine/input/InputSource.h"
+#include "engine/input/InputState.h"
+#include "engine/input/KeyCode.h"
 
 #include <SDL.h>
 

@@ -2,10 +2,10 @@
 
 #include "ec/Entity.h"
 #include "ec/LifeComponent.h"
-#include "engine/Animator.h"
-#include "engine/AudioSource.h"
-#include "engine/Debug.h"
-#include "engine/Random.h"
+#include "engine/presentation/Animator.h"
+#include "engine/presentation/AudioSource.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Random.h"
 
 namespace GameFramework::EC {
 

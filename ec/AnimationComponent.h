@@ -7,8 +7,8 @@
 #include "ec/AnimState.h"
 #include "ec/DamageObjects.h"
 #include "ec/EntityComponent.h"
-#include "engine/Event.h"
-#include "engine/Ref.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 
 #include <array>
 #include <memory>

@@ -1,10 +1,10 @@
 #include "ec/AudioComponent.h"
 
-#include "engine/AudioSource.h"
-#include "engine/Camera.h"
-#include "engine/Debug.h"
-#include "engine/SceneObject.h"
-#include "engine/World.h"
+#include "engine/presentation/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/core/Debug.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 
 namespace GameFramework::EC {
 

@@ -8,9 +8,9 @@
 
 #include "ec/AudioData.h"
 #include "ec/EntityComponent.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/time/Routine.h"
 
 #include <functional>
 #include <map>

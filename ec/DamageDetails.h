@@ -3,8 +3,8 @@
 // hands each damaged side's life component its amount, at most once.
 
 #include "ec/DamageObjects.h"
-#include "engine/Object.h"
-#include "engine/Ref.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 #include <vector>
 

@@ -2,8 +2,8 @@
 // The things that dealt a hit or a heal, handed through to the listeners
 // unchanged. Held by Ref, so an entry reads as none once its object is gone.
 
-#include "engine/Object.h"
-#include "engine/Ref.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 #include <span>
 

@@ -1,6 +1,6 @@
 #include "ec/Entity.h"
 
-#include "engine/Debug.h"
+#include "engine/core/Debug.h"
 
 #include <string>
 

@@ -6,10 +6,10 @@
 // Other code asks the entity for a component of a class instead of searching.
 
 #include "ec/EntityComponent.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
-#include "engine/TypeRegistry.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <type_traits>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "ec/EntityComponent.h"
 
 #include "ec/Entity.h"
-#include "engine/World.h"
+#include "engine/scene/World.h"
 
 namespace GameFramework::EC {
 

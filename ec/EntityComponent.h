@@ -6,8 +6,8 @@
 
 #include "ec/EntityComponentStorage.h"
 #include "ec/UpdateMode.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Ref.h"
 
 #include <cstddef>
 #include <new>

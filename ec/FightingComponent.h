@@ -8,8 +8,8 @@
 
 #include "ec/AnimState.h"
 #include "ec/EntityComponent.h"
-#include "engine/Event.h"
-#include "engine/Ref.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 
 #include <optional>
 

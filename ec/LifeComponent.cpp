@@ -1,9 +1,9 @@
 #include "ec/LifeComponent.h"
 
 #include "ec/Entity.h"
-#include "engine/Debug.h"
-#include "engine/SceneObject.h"
-#include "engine/World.h"
+#include "engine/core/Debug.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 
 #include <charconv>
 #include <cmath>

@@ -5,8 +5,8 @@
 
 #include "ec/DamageObjects.h"
 #include "ec/EntityComponent.h"
-#include "engine/Event.h"
-#include "engine/EventList.h"
+#include "engine/core/Event.h"
+#include "engine/core/EventList.h"
 #include "utility/ConditionalDisplayAttribute.h"
 
 #include <vector>

@@ -1,9 +1,9 @@
 #include "ec/MusicManager.h"
 
-#include "engine/AudioSource.h"
-#include "engine/Debug.h"
-#include "engine/Random.h"
-#include "engine/SceneObject.h"
+#include "engine/presentation/AudioSource.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Random.h"
+#include "engine/scene/SceneObject.h"
 
 #include <string>
 #include <utility>

@@ -2,8 +2,8 @@
 // The level's background music from a list of tracks, on the audio source of
 // its own object. Found by the level manager through the tag "MusicManager".
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Ref.h"
 
 #include <memory>
 #include <vector>

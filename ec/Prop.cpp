@@ -1,13 +1,13 @@
 #include "ec/Prop.h"
 
 #include "ec/Entity.h"
-#include "engine/Collider.h"
-#include "engine/Collision.h"
-#include "engine/Debug.h"
-#include "engine/ParticleSystem.h"
-#include "engine/SceneObject.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/core/Debug.h"
+#include "engine/presentation/ParticleSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
+#include "engine/scene/World.h"
 
 namespace GameFramework::EC {
 

@@ -4,11 +4,11 @@
 // attachment point. It reports its use through events and leaves an impact
 // effect where it strikes an entity.
 
-#include "engine/AudioClip.h"
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
+#include "engine/presentation/AudioClip.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 #include "ec/Entity.h"
 #include "ec/LifeComponent.h"
-#include "engine/Debug.h"
+#include "engine/core/Debug.h"
 
 namespace GameFramework::EC {
 

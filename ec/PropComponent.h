@@ -4,8 +4,8 @@
 
 #include "ec/EntityComponent.h"
 #include "ec/Prop.h"
-#include "engine/Event.h"
-#include "engine/Ref.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class SceneObject;

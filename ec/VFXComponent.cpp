@@ -1,9 +1,9 @@
 #include "ec/VFXComponent.h"
 
-#include "engine/Debug.h"
-#include "engine/ParticleSystem.h"
-#include "engine/SceneObject.h"
-#include "engine/World.h"
+#include "engine/core/Debug.h"
+#include "engine/presentation/ParticleSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 
 namespace GameFramework::EC {
 

@@ -6,8 +6,8 @@
 
 #include "ec/EntityComponent.h"
 #include "ec/VFXData.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 #include <functional>
 #include <map>

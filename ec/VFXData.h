@@ -1,8 +1,8 @@
 #pragma once
 // One configured effect of an entity's VFXComponent.
 
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/SceneObject.h"
 
 #include <string>
 

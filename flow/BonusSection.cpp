@@ -1,9 +1,9 @@
 #include "flow/BonusSection.h"
 
-#include "engine/Debug.h"
-#include "engine/Random.h"
-#include "engine/SceneObject.h"
-#include "engine/World.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Random.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
 #include "ui/UIManager.h"

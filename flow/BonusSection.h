@@ -4,8 +4,8 @@
 // the persistent game-manager object, so the board template and its placement
 // transform must survive scene loads too.
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Ref.h"
 #include "flow/BonusSectionInformation.h"
 
 #include <cstdint>

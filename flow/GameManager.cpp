@@ -1,10 +1,10 @@
 #include "flow/GameManager.h"
 
-#include "engine/Analytics.h"
-#include "engine/Debug.h"
-#include "engine/SceneObject.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/core/Analytics.h"
+#include "engine/core/Debug.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
+#include "engine/scene/World.h"
 #include "flow/LevelManager.h"
 #include "ui/UIManager.h"
 

@@ -4,10 +4,10 @@
 // to the current level through its LevelManager. Sits on the persistent
 // game-manager object of build scene 0, next to LevelManager and BonusSection.
 
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/time/Routine.h"
 
 namespace GameFramework {
 

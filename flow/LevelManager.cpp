@@ -1,8 +1,8 @@
 #include "flow/LevelManager.h"
 
 #include "ec/MusicManager.h"
-#include "engine/Debug.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Debug.h"
+#include "engine/scene/SceneObject.h"
 #include "flow/BonusSection.h"
 #include "flow/PlayerController.h"
 #include "ui/UIManager.h"

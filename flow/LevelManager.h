@@ -5,11 +5,11 @@
 // game-manager object, since its scene-loaded handler stays registered for
 // the whole run.
 
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/EventList.h"
-#include "engine/Ref.h"
-#include "engine/Scene.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/EventList.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Scene.h"
 
 class MusicManager;
 

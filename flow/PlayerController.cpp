@@ -1,7 +1,7 @@
 #include "flow/PlayerController.h"
 
 #include "ec/Entity.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
 #include "game/ArtilleryHitComponent.h"

@@ -2,9 +2,9 @@
 // Marks the player's scene object (tagged "Player"), holds the player's
 // entity, and can end the level as won after a delay.
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/time/Routine.h"
 
 namespace engine {
 class SceneObject;

@@ -1,9 +1,9 @@
 #include "flow/RewardMultiplierSection.h"
 
-#include "engine/Collider.h"
-#include "engine/Collision.h"
-#include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
 #include "flow/GameManager.h"
 
 AF_REGISTER_TYPE(RewardMultiplierSection, engine::Component, "RewardMultiplierSection");

@@ -2,7 +2,7 @@
 // One tile of the reward-multiplier board: a player who has stood on it long
 // enough, over any number of stays, completes the level.
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // Sits on targets that the player's artillery can hit and counts every hit in
 // one program-wide kill count, shown on the level-complete screen.
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 class ArtilleryHitComponent final : public engine::Component {
  public:

@@ -4,8 +4,8 @@
 // Delta mappings (useDelta) follow the finger's movement since the previous
 // frame; direction mappings follow the drag direction.
 
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/SceneObject.h"
 #include "input/Axis.h"
 #include "input/EffectMode.h"
 #include "utility/FloatRange.h"

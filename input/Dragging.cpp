@@ -1,7 +1,7 @@
 #include "input/Dragging.h"
 
-#include "engine/Input.h"
-#include "engine/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "input/SwerveScale.h"
 
 namespace GameFramework::InputFramework {

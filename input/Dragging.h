@@ -5,8 +5,8 @@
 // previous frame gives a delta scaled to the screen width. Raises
 // OnDragUpdate every frame of a drag and, when asked, every other frame.
 
-#include "engine/Event.h"
-#include "engine/Math.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "input/InputMode.h"
 
 namespace GameFramework::InputFramework {

@@ -5,7 +5,7 @@
 // above the count is ignored, a negative one raises
 // ArgumentOutOfRangeException.
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "input/InputInfo.h"
 
 #include <deque>

@@ -1,9 +1,9 @@
 #include "input/InputInfo.h"
 
-#include "engine/Debug.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
-#include "engine/World.h"
+#include "engine/core/Debug.h"
+#include "engine/time/Time.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "input/Dragging.h"
 #include "input/Swiping.h"
 #include "movement/DirectionalForwardMovementMode.h"

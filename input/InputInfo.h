@@ -4,10 +4,10 @@
 // subscribes to its detector, resolves its target and captures the target's
 // starting placement; each event is then applied to the target at once.
 
-#include "engine/Event.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/SceneObject.h"
 #include "input/AxisCorelationDict.h"
 #include "input/AxisInfo.h"
 #include "input/InputMode.h"

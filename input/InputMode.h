@@ -3,7 +3,7 @@
 // Swerving): components that read the pointer and touches once per frame and
 // raise events. It adds nothing; an InputInfo names its detector through it.
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace GameFramework::InputFramework {
 

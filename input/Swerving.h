@@ -4,7 +4,7 @@
 // travel in pixels since the press, through a static event shared by every
 // instance.
 
-#include "engine/Event.h"
+#include "engine/core/Event.h"
 #include "input/InputMode.h"
 
 namespace GameFramework::InputFramework {

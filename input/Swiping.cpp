@@ -1,8 +1,8 @@
 #include "input/Swiping.h"
 
-#include "engine/Input.h"
-#include "engine/KeyCode.h"
-#include "engine/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
+#include "engine/render/Screen.h"
 
 namespace GameFramework::InputFramework {
 

@@ -4,8 +4,8 @@
 // end before that distance as taps. The arrow keys or the mouse stand in for
 // the finger as desktop test input.
 
-#include "engine/Event.h"
-#include "engine/Math.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "input/InputMode.h"
 #include "input/SwipeDirection.h"
 

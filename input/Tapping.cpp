@@ -1,10 +1,10 @@
 #include "input/Tapping.h"
 
-#include "engine/Camera.h"
-#include "engine/Collider.h"
-#include "engine/Debug.h"
-#include "engine/Input.h"
-#include "engine/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/physics/Collider.h"
+#include "engine/core/Debug.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 
 #include <limits>
 

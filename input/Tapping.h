@@ -5,9 +5,9 @@
 // instances; the two event lists are how level data reacts to taps. Every
 // release is a tap, also the end of a long drag.
 
-#include "engine/EventList.h"
-#include "engine/Event.h"
-#include "engine/SceneObject.h"
+#include "engine/core/EventList.h"
+#include "engine/core/Event.h"
+#include "engine/scene/SceneObject.h"
 #include "input/InputMode.h"
 
 namespace GameFramework::InputFramework {

@@ -1,10 +1,10 @@
 #include "movement/AnimatedMovementMode.h"
 
-#include "engine/Debug.h"
-#include "engine/NavMesh.h"
-#include "engine/Random.h"
-#include "engine/TypeRegistry.h"
-#include "engine/World.h"
+#include "engine/core/Debug.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/core/Random.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/scene/World.h"
 #include "movement/MovementComponent.h"
 
 namespace GameFramework::EC {

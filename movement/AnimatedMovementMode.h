@@ -4,7 +4,7 @@
 // step replaces whatever glide the object had. Pausing does not stop a step;
 // ending stops the running tween where it is.
 
-#include "engine/TweenHandle.h"
+#include "engine/time/TweenHandle.h"
 #include "movement/InternalAnimMovement.h"
 #include "movement/MovementMode.h"
 

@@ -1,6 +1,6 @@
 #include "movement/BobblingMovementMode.h"
 
-#include "engine/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace GameFramework::EC {
 

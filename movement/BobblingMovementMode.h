@@ -3,7 +3,7 @@
 // initialisation and spins it slowly about its vertical axis. Speed and its
 // modifier play no part.
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "movement/MovementMode.h"
 
 namespace GameFramework::EC {

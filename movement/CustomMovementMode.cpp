@@ -1,6 +1,6 @@
 #include "movement/CustomMovementMode.h"
 
-#include "engine/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace GameFramework::EC {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Where outside code wants a custom-moved entity: a world position and rotation.
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace GameFramework::EC {
 

@@ -6,9 +6,9 @@
 // turns through the rigid body when there is one. Speeds are world units per
 // second along a unit direction.
 
-#include "engine/Math.h"
-#include "engine/Ref.h"
-#include "engine/RigidBody.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/RigidBody.h"
 #include "movement/MovementMode.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "movement/FollowMovementMode.h"
 
-#include "engine/RigidBody.h"
-#include "engine/TypeRegistry.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace GameFramework::EC {
 

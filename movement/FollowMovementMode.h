@@ -3,8 +3,8 @@
 // (world units per second) and keeps it facing the target. In the physics
 // form (Fixed updates and a rigid body) it stops within 8 units of the target.
 
-#include "engine/Ref.h"
-#include "engine/Transform.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Transform.h"
 #include "movement/MovementMode.h"
 
 namespace GameFramework::EC {

@@ -2,7 +2,7 @@
 // One step of an animated movement: a timed glide to a fixed point, a glide
 // to a random walkable point near the entity, or a timed turn.
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace GameFramework::EC {
 

@@ -1,7 +1,7 @@
 #include "movement/MovementComponent.h"
 
 #include "ec/AnimationComponent.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 
 namespace GameFramework::EC {
 

@@ -6,11 +6,11 @@
 // completion on through onMoveCompleteDelegate.
 
 #include "ec/EntityComponent.h"
-#include "engine/Event.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
-#include "engine/TypeRegistry.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/time/Routine.h"
+#include "engine/core/TypeRegistry.h"
 #include "movement/MovementMode.h"
 #include "movement/SerializableMovementMode.h"
 #include "movement/StartMode.h"

@@ -6,10 +6,10 @@
 // hooks. A bare MovementMode keeps only the flags.
 
 #include "ec/UpdateMode.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
-#include "engine/Transform.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 
 #include <functional>
 #include <memory>

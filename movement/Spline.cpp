@@ -1,9 +1,9 @@
 #include "movement/Spline.h"
 
-#include "engine/Debug.h"
-#include "engine/Transform.h"
-#include "engine/TypeRegistry.h"
-#include "engine/World.h"
+#include "engine/core/Debug.h"
+#include "engine/scene/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/scene/World.h"
 #include "utility/Utils.h"
 
 #include <cmath>

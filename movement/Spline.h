@@ -5,13 +5,13 @@
 // it by moving objects. The path parameter t counts segments: on an open path
 // t = 1.5 is the middle of the segment from point 1 to point 2.
 
-#include "engine/Component.h"
-#include "engine/LineRenderer.h"
-#include "engine/Math.h"
-#include "engine/Transform.h"
-#include "engine/World.h"
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/Component.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/SceneObject.h"
 #include "movement/SplinePoint.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "movement/SplineMovementMode.h"
 
-#include "engine/Debug.h"
-#include "engine/TypeRegistry.h"
+#include "engine/core/Debug.h"
+#include "engine/core/TypeRegistry.h"
 #include "movement/MovementComponent.h"
 
 #include <optional>

@@ -5,8 +5,8 @@
 // travel, and either ends at a final parameter, loops on a closed spline or
 // runs back and forth.
 
-#include "engine/Math.h"
-#include "engine/Ref.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "movement/MovementMode.h"
 #include "movement/Spline.h"
 

@@ -1,8 +1,8 @@
 #include "movement/SplinePoint.h"
 
-#include "engine/Debug.h"
-#include "engine/Transform.h"
-#include "engine/TypeRegistry.h"
+#include "engine/core/Debug.h"
+#include "engine/scene/Transform.h"
+#include "engine/core/TypeRegistry.h"
 
 AF_REGISTER_TYPE(SplinePoint, void, "SplinePoint");
 

@@ -3,9 +3,9 @@
 // children are its handles, H1 (incoming) and H2 (outgoing). Locations are the
 // objects' current world positions, read on every call.
 
-#include "engine/Math.h"
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/SceneObject.h"
 
 class SplinePoint {
  public:

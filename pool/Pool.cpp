@@ -1,7 +1,7 @@
 #include "pool/Pool.h"
 
-#include "engine/Debug.h"
-#include "engine/World.h"
+#include "engine/core/Debug.h"
+#include "engine/scene/World.h"
 
 namespace ObjectPool {
 

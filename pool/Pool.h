@@ -6,8 +6,8 @@
 
 #include "pool/PoolItem.h"
 
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/SceneObject.h"
 
 #include <string_view>
 #include <vector>

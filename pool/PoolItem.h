@@ -1,8 +1,8 @@
 #pragma once
 // One line of a pool's set-up: a template object and how many copies to make.
 
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/SceneObject.h"
 
 #include <cstdint>
 

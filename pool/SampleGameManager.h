@@ -4,7 +4,7 @@
 
 #include "pool/PoolItem.h"
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 #include <vector>
 

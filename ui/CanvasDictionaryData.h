@@ -1,7 +1,7 @@
 #pragma once
 // One canvas of a level as the level data lists it for the UI manager.
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "ui/GameCanvas.h"
 
 namespace engine {

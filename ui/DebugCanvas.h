@@ -2,8 +2,8 @@
 // The debug overlay: a pause button and a hand pointer that follows the
 // first finger while the screen is touched.
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class SceneObject;

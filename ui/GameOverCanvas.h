@@ -1,8 +1,8 @@
 #pragma once
 // The game-over screen: retry reloads the level.
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Ref.h"
 
 namespace GameFramework::UI {
 

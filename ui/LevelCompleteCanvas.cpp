@@ -1,8 +1,8 @@
 #include "ui/LevelCompleteCanvas.h"
 
-#include "engine/AudioSource.h"
-#include "engine/Debug.h"
-#include "engine/Text.h"
+#include "engine/presentation/AudioSource.h"
+#include "engine/core/Debug.h"
+#include "engine/ui/Text.h"
 #include "ui/UIManager.h"
 
 #include <string>

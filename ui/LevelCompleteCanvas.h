@@ -3,9 +3,9 @@
 // score (100 a kill) count up four steps a second, with a tick that rises in
 // pitch at every kill.
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/time/Routine.h"
 
 namespace engine {
 class AudioSource;

@@ -1,6 +1,6 @@
 #include "ui/LevelNumberCanvas.h"
 
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
 

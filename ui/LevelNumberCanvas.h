@@ -1,8 +1,8 @@
 #pragma once
 // The level-number banner: shows "Level N" each time it becomes active.
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Text;

@@ -1,7 +1,7 @@
 #include "ui/MenuCanvas.h"
 
-#include "engine/Animator.h"
-#include "engine/SceneObject.h"
+#include "engine/presentation/Animator.h"
+#include "engine/scene/SceneObject.h"
 #include "flow/GameManager.h"
 #include "ui/UIManager.h"
 #include "utility/Utils.h"

@@ -3,9 +3,9 @@
 // haptics and sound toggles. A child of the UI manager, whose animator is the
 // UI animator.
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/time/Routine.h"
 
 namespace engine {
 class Animator;

@@ -1,7 +1,7 @@
 #include "ui/StartButton.h"
 
-#include "engine/Debug.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Debug.h"
+#include "engine/scene/SceneObject.h"
 #include "ui/MenuCanvas.h"
 
 namespace GameFramework::UI {

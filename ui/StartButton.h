@@ -3,7 +3,7 @@
 // transition. A child of the menu canvas; its object must be a UI pointer
 // target (a RectTransform with a Button, or a raycast-target Image or Text).
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace GameFramework::UI {
 

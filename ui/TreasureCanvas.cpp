@@ -1,6 +1,6 @@
 #include "ui/TreasureCanvas.h"
 
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "ui/UIManager.h"
 
 namespace GameFramework::UI {

@@ -2,8 +2,8 @@
 // The treasure-chest screen: each chest spends a key; once the keys are
 // spent the button that leads on to the level-complete screen comes up.
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class SceneObject;

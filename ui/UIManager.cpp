@@ -1,9 +1,9 @@
 #include "ui/UIManager.h"
 
-#include "engine/Debug.h"
-#include "engine/EventSystem.h"
-#include "engine/SceneObject.h"
-#include "engine/World.h"
+#include "engine/core/Debug.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
 

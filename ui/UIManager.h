@@ -5,8 +5,8 @@
 // video capture. Its object is tagged "UIManager", carries the UI animator and
 // has the canvases as its direct children.
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Ref.h"
 #include "ui/CanvasDictionaryData.h"
 #include "ui/GameCanvas.h"
 

@@ -2,7 +2,7 @@
 // What the editing tools need of a class chosen from a drop-down of subclasses,
 // whatever the base class.
 
-#include "engine/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <vector>
 

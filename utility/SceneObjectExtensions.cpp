@@ -1,7 +1,7 @@
 #include "utility/SceneObjectExtensions.h"
 
-#include "engine/Debug.h"
-#include "engine/Transform.h"
+#include "engine/core/Debug.h"
+#include "engine/scene/Transform.h"
 
 namespace GameFramework::Utility {
 

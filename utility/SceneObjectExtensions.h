@@ -2,7 +2,7 @@
 // Entity lookups and child searches on a scene object.
 
 #include "ec/Entity.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 
 #include <string_view>
 

@@ -6,8 +6,8 @@
 
 #include "utility/ISerializableTypeData.h"
 
-#include "engine/Debug.h"
-#include "engine/TypeRegistry.h"
+#include "engine/core/Debug.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <string>
 #include <vector>

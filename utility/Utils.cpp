@@ -1,6 +1,6 @@
 #include "utility/Utils.h"
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace GameFramework::Utility {
 

@@ -2,11 +2,11 @@
 // Shared helpers of the framework: finding a component of the level by tag,
 // and mapping a value from one range into another.
 
-#include "engine/Debug.h"
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
-#include "engine/TypeRegistry.h"
-#include "engine/World.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/scene/World.h"
 
 #include <string>
 #include <string_view>

@@ -4,10 +4,10 @@
 #include "DesktopFixture.h"
 
 #include "demo/DemoGame.h"
-#include "engine/Image.h"
-#include "engine/SceneObject.h"
-#include "engine/Text.h"
-#include "engine/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "engine/time/Time.h"
 
 #include <cstdlib>
 

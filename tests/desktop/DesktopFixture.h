@@ -6,12 +6,12 @@
 #include "desktop/App.h"
 #include "desktop/FrameCapture.h"
 #include "desktop/SdlColor.h"
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/Image.h"
-#include "engine/MeshRenderer.h"
-#include "engine/RectTransform.h"
-#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
 

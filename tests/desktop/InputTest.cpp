@@ -3,10 +3,10 @@
 #include "DesktopFixture.h"
 
 #include "desktop/WindowInput.h"
-#include "engine/Input.h"
-#include "engine/InputRecording.h"
-#include "engine/Screen.h"
-#include "engine/ScriptedInput.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputRecording.h"
+#include "engine/render/Screen.h"
+#include "engine/input/ScriptedInput.h"
 
 #include <cstdio>
 #include <filesystem>

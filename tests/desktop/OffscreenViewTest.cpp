@@ -3,7 +3,7 @@
 #include "DesktopFixture.h"
 
 #include "desktop/OffscreenView.h"
-#include "engine/Screen.h"
+#include "engine/render/Screen.h"
 
 #include <stb_image.h>
 

@@ -2,8 +2,8 @@
 
 #include "DesktopFixture.h"
 
-#include "engine/Input.h"
-#include "engine/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 
 namespace desktop::testing {
 namespace {

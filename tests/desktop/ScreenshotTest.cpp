@@ -2,7 +2,7 @@
 
 #include "DesktopFixture.h"
 
-#include "engine/Debug.h"
+#include "engine/core/Debug.h"
 
 #include <stb_image.h>
 

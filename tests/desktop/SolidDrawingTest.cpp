@@ -2,8 +2,8 @@
 
 #include "DesktopFixture.h"
 
-#include "engine/LineRenderer.h"
-#include "engine/Screen.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Screen.h"
 
 namespace desktop::testing {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "DesktopFixture.h"
 
-#include "engine/Screen.h"
-#include "engine/Slider.h"
-#include "engine/Text.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 namespace desktop::testing {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "DesktopFixture.h"
 
-#include "engine/Screen.h"
+#include "engine/render/Screen.h"
 
 #include <poll.h>
 #include <signal.h>

@@ -1,10 +1,10 @@
 #include "ec/AnimationComponent.h"
 #include "ec/Entity.h"
 #include "ec/LifeComponent.h"
-#include "engine/Animator.h"
-#include "engine/AudioSource.h"
-#include "engine/Debug.h"
-#include "engine/World.h"
+#include "engine/presentation/Animator.h"
+#include "engine/presentation/AudioSource.h"
+#include "engine/core/Debug.h"
+#include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "ec/AudioComponent.h"
 #include "ec/Entity.h"
-#include "engine/AudioSource.h"
-#include "engine/Camera.h"
-#include "engine/Debug.h"
-#include "engine/World.h"
+#include "engine/presentation/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/core/Debug.h"
+#include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
 

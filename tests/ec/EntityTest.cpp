@@ -1,8 +1,8 @@
 #include "ec/Entity.h"
 #include "ec/LifeComponent.h"
-#include "engine/Debug.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/core/Debug.h"
+#include "engine/time/Time.h"
+#include "engine/scene/World.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

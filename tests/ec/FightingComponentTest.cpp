@@ -2,9 +2,9 @@
 #include "ec/Entity.h"
 #include "ec/FightingComponent.h"
 #include "ec/LifeComponent.h"
-#include "engine/Animator.h"
-#include "engine/Debug.h"
-#include "engine/World.h"
+#include "engine/presentation/Animator.h"
+#include "engine/core/Debug.h"
+#include "engine/scene/World.h"
 #include "movement/DirectionalForwardMovementMode.h"
 #include "movement/MovementComponent.h"
 

@@ -1,8 +1,8 @@
 #include "ec/MusicManager.h"
 
-#include "engine/AudioSource.h"
-#include "engine/Debug.h"
-#include "engine/World.h"
+#include "engine/presentation/AudioSource.h"
+#include "engine/core/Debug.h"
+#include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
 

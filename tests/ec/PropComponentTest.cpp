@@ -2,11 +2,11 @@
 #include "ec/LifeComponent.h"
 #include "ec/Prop.h"
 #include "ec/PropComponent.h"
-#include "engine/BoxCollider.h"
-#include "engine/Collision.h"
-#include "engine/Debug.h"
-#include "engine/ParticleSystem.h"
-#include "engine/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collision.h"
+#include "engine/core/Debug.h"
+#include "engine/presentation/ParticleSystem.h"
+#include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "ec/Entity.h"
 #include "ec/VFXComponent.h"
-#include "engine/Debug.h"
-#include "engine/ParticleSystem.h"
-#include "engine/World.h"
+#include "engine/core/Debug.h"
+#include "engine/presentation/ParticleSystem.h"
+#include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "flow/BonusSection.h"
 
-#include "engine/BoxCollider.h"
-#include "engine/Debug.h"
-#include "engine/RigidBody.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/core/Debug.h"
+#include "engine/physics/RigidBody.h"
 #include "flow/LevelFixture.h"
 #include "flow/RewardMultiplierSection.h"
 

@@ -1,9 +1,9 @@
 #include "flow/GameManager.h"
 
-#include "engine/Analytics.h"
-#include "engine/Debug.h"
-#include "engine/Routine.h"
-#include "engine/Time.h"
+#include "engine/core/Analytics.h"
+#include "engine/core/Debug.h"
+#include "engine/time/Routine.h"
+#include "engine/time/Time.h"
 #include "flow/LevelFixture.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
 #include "flow/LevelManager.h"
 
-#include "engine/Debug.h"
+#include "engine/core/Debug.h"
 #include "flow/LevelFixture.h"
 
 #include <gtest/gtest.h>

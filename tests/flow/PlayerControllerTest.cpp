@@ -1,6 +1,6 @@
 #include "flow/PlayerController.h"
 
-#include "engine/Debug.h"
+#include "engine/core/Debug.h"
 #include "ec/Entity.h"
 #include "flow/LevelFixture.h"
 #include "game/ArtilleryHitComponent.h"

@@ -3,7 +3,7 @@
 
 #include "InputFixture.h"
 
-#include "engine/Screen.h"
+#include "engine/render/Screen.h"
 
 #include <vector>
 

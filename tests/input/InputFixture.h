@@ -2,10 +2,10 @@
 // A world on a 1080 x 1920 screen fed by scripted input, with helpers to add
 // a detector and to step frame by frame.
 
-#include "engine/Debug.h"
-#include "engine/InputSystem.h"
-#include "engine/ScriptedInput.h"
-#include "engine/World.h"
+#include "engine/core/Debug.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
 

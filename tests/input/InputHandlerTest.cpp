@@ -5,7 +5,7 @@
 #include "InputFixture.h"
 
 #include "ec/Entity.h"
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "movement/DirectionalForwardMovementMode.h"
 #include "movement/MovementComponent.h"
 #include "utility/ArgumentOutOfRangeException.h"

@@ -2,7 +2,7 @@
 
 #include "InputFixture.h"
 
-#include "engine/KeyCode.h"
+#include "engine/input/KeyCode.h"
 
 #include <string>
 #include <vector>

@@ -2,8 +2,8 @@
 
 #include "InputFixture.h"
 
-#include "engine/BoxCollider.h"
-#include "engine/Camera.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 
 #include <string>
 #include <vector>

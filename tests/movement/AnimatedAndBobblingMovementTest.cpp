@@ -1,6 +1,6 @@
 #include "MovementFixture.h"
 
-#include "engine/NavMesh.h"
+#include "engine/navigation/NavMesh.h"
 #include "movement/AnimatedMovementMode.h"
 #include "movement/BobblingMovementMode.h"
 

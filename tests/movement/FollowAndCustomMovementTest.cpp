@@ -1,7 +1,7 @@
 #include "MovementFixture.h"
 
-#include "engine/RigidBody.h"
-#include "engine/SphereCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
 #include "movement/CustomMovementMode.h"
 #include "movement/FollowMovementMode.h"
 

@@ -1,7 +1,7 @@
 #include "MovementFixture.h"
 
 #include "ec/AnimationComponent.h"
-#include "engine/Animator.h"
+#include "engine/presentation/Animator.h"
 #include "ec/Entity.h"
 
 #include "movement/DirectionalForwardMovementMode.h"

@@ -3,9 +3,9 @@
 // activation batch so that tests set the fields first.
 
 #include "ec/Entity.h"
-#include "engine/Debug.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/core/Debug.h"
+#include "engine/time/Time.h"
+#include "engine/scene/World.h"
 #include "movement/MovementComponent.h"
 
 #include <gtest/gtest.h>

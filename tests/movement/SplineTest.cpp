@@ -1,9 +1,9 @@
 #include "movement/Spline.h"
 
-#include "engine/Debug.h"
-#include "engine/LineRenderer.h"
-#include "engine/Transform.h"
-#include "engine/World.h"
+#include "engine/core/Debug.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
 

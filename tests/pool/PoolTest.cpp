@@ -1,8 +1,8 @@
 #include "pool/Pool.h"
 #include "pool/SampleGameManager.h"
 
-#include "engine/Debug.h"
-#include "engine/World.h"
+#include "engine/core/Debug.h"
+#include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "engine/AudioSource.h"
-#include "engine/Debug.h"
-#include "engine/Time.h"
+#include "engine/presentation/AudioSource.h"
+#include "engine/core/Debug.h"
+#include "engine/time/Time.h"
 #include "flow/LevelFixture.h"
 
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
 #include "ui/UIManager.h"
 
-#include "engine/Debug.h"
-#include "engine/EventSystem.h"
+#include "engine/core/Debug.h"
+#include "engine/ui/EventSystem.h"
 #include "flow/LevelFixture.h"
 
 #include <gmock/gmock.h>

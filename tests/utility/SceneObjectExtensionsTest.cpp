@@ -2,8 +2,8 @@
 
 #include "ec/Entity.h"
 #include "ec/LifeComponent.h"
-#include "engine/Debug.h"
-#include "engine/World.h"
+#include "engine/core/Debug.h"
+#include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "utility/SerializableType.h"
 
 #include "ec/EntityComponent.h"
-#include "engine/Debug.h"
-#include "engine/TypeRegistry.h"
+#include "engine/core/Debug.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "utility/Utils.h"
 
-#include "engine/Debug.h"
-#include "engine/World.h"
+#include "engine/core/Debug.h"
+#include "engine/scene/World.h"
 #include "ui/UIManager.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,0 @@
-#include "engine/Button.h"
-
-namespace engine {
-
-AF_REGISTER_TYPE(Button, Component, "Engine.Button");
-
-void Button::OnPointerDown(const PointerEvent&) { onClick.Invoke(); }
-
-}  // namespace engine

@@ -1,7 +1,0 @@
-#include "engine/Graphic.h"
-
-namespace engine {
-
-AF_REGISTER_TYPE(Graphic, Component, "Engine.Graphic");
-
-}  // namespace engine

@@ -1,7 +1,0 @@
-#include "engine/Text.h"
-
-namespace engine {
-
-AF_REGISTER_TYPE(Text, Graphic, "Engine.Text");
-
-}  // namespace engine

@@ -1,0 +1,143 @@
+#include "engine/presentation/Animator.h"
+
+#include "engine/core/Debug.h"
+
+#include <cmath>
+
+namespace engine {
+
+AF_REGISTER_TYPE(Animator, Component, "Engine.Animator");
+
+namespace {
+template <class Parameters, class Kind>
+auto* FindIn(Parameters& parameters, std::string_view name, Kind kind) {
+  decltype(&parameters.front()) found = nullptr;
+  for (auto& parameter : parameters) {
+    if (parameter.kind == kind && parameter.name == name) {
+      found = &parameter;
+      break;
+    }
+  }
+  return found;
+}
+
+bool ValidLayer(int layer) {
+  if (layer >= 0) return true;
+  Debug::LogError("Animator layer " + std::to_string(layer) + " does not exist.");
+  return false;
+}
+}  // namespace
+
+Animator::Animator(const Animator& other)
+    : Component(other),
+      parameters_(other.parameters_),
+      speed_(other.speed_),
+      controller_(other.controller_),
+      layers_(other.layers_) {}
+
+const Animator::Parameter* Animator::Find(std::string_view name, ParameterKind kind) const {
+  return FindIn(parameters_, name, kind);
+}
+
+void Animator::Store(std::string_view name, ParameterKind kind, float value) {
+  if (Parameter* parameter = FindIn(parameters_, name, kind)) {
+    parameter->value = value;
+  } else {
+    parameters_.push_back({std::string(name), kind, value});
+  }
+}
+
+void Animator::Record(AnimatorChange kind, std::string_view name, float value) {
+  if (history_.size() < kHistoryLimit) {
+    history_.push_back({kind, std::string(name), value});
+    return;
+  }
+  AnimatorRecord& oldest = history_[historyStart_];
+  oldest.kind = kind;
+  oldest.name.assign(name);
+  oldest.value = value;
+  historyStart_ = (historyStart_ + 1) % kHistoryLimit;
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+  Store(name, ParameterKind::Bool, value ? 1.0f : 0.0f);
+  Record(AnimatorChange::Bool, name, value ? 1.0f : 0.0f);
+}
+
+bool Animator::GetBool(std::string_view name) const {
+  const Parameter* parameter = Find(name, ParameterKind::Bool);
+  return parameter && parameter->value != 0.0f;
+}
+
+void Animator::SetTrigger(std::string_view name) {
+  Store(name, ParameterKind::Trigger, 1.0f);
+  Record(AnimatorChange::Trigger, name, 1.0f);
+}
+
+void Animator::ResetTrigger(std::string_view name) {
+  Store(name, ParameterKind::Trigger, 0.0f);
+  Record(AnimatorChange::ResetTrigger, name, 0.0f);
+}
+
+bool Animator::GetTrigger(std::string_view name) const {
+  const Parameter* parameter = Find(name, ParameterKind::Trigger);
+  return parameter && parameter->value != 0.0f;
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+  if (!std::isfinite(value)) {
+    Debug::LogError("Animator float " + std::string(name) + " cannot be set to a non-finite value.");
+    return;
+  }
+  Store(name, ParameterKind::Float, value);
+  Record(AnimatorChange::Float, name, value);
+}
+
+float Animator::GetFloat(std::string_view name) const {
+  const Parameter* parameter = Find(name, ParameterKind::Float);
+  return parameter ? parameter->value : 0.0f;
+}
+
+void Animator::SetSpeed(float speed) {
+  if (!std::isfinite(speed)) {
+    Debug::LogError("The animator speed must be a finite number.");
+    return;
+  }
+  speed_ = speed;
+  Record(AnimatorChange::Speed, {}, speed);
+}
+
+void Animator::SetRuntimeController(std::shared_ptr<AnimatorController> controller) {
+  controller_ = std::move(controller);
+  Record(AnimatorChange::Controller, controller_ ? std::string_view(controller_->name) : std::string_view(), 0.0f);
+}
+
+int Animator::GetCurrentAnimatorClipInfoCount(int layer) const {
+  return static_cast<int>(GetCurrentAnimatorClipInfo(layer).size());
+}
+
+const std::vector<AnimationClip>& Animator::GetCurrentAnimatorClipInfo(int layer) const {
+  static const std::vector<AnimationClip> none;
+  if (!ValidLayer(layer) || static_cast<std::size_t>(layer) >= layers_.size()) return none;
+  return layers_[static_cast<std::size_t>(layer)];
+}
+
+void Animator::SetCurrentClips(int layer, std::vector<AnimationClip> clips) {
+  if (!ValidLayer(layer)) return;
+  if (static_cast<std::size_t>(layer) >= layers_.size()) layers_.resize(static_cast<std::size_t>(layer) + 1);
+  layers_[static_cast<std::size_t>(layer)] = std::move(clips);
+}
+
+std::vector<AnimatorRecord> Animator::History() const {
+  std::vector<AnimatorRecord> ordered;
+  ordered.reserve(history_.size());
+  for (std::size_t i = 0; i < history_.size(); ++i) ordered.push_back(history_[(historyStart_ + i) % history_.size()]);
+  return ordered;
+}
+
+void Animator::ClearHistory() {
+  history_.clear();
+  historyStart_ = 0;
+}
+
+}  // namespace engine

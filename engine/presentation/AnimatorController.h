@@ -1,0 +1,17 @@
+#pragma once
+// An animator controller asset: its name and the clips it has. Shared between
+// animators through std::shared_ptr; the engine plays nothing from it.
+
+#include "engine/presentation/AnimationClip.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct AnimatorController {
+  std::string name;
+  std::vector<AnimationClip> clips;
+};
+
+}  // namespace engine

@@ -1,0 +1,244 @@
+#include "engine/presentation/ParticleSystem.h"
+
+#include "engine/core/Debug.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
+#include "engine/scene/World.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+AF_REGISTER_TYPE(ParticleSystem, Component, "Engine.ParticleSystem");
+
+namespace {
+constexpr float kMinDuration = 0.05f;
+// Larger capacities are grown on demand rather than reserved up front.
+constexpr std::size_t kReserveLimit = 10000;
+
+// `value` when above `minimum`, else `minimum` (NaN included).
+float AtLeast(float value, float minimum) { return value > minimum ? value : minimum; }
+
+void CollectDescendants(const SceneObject& object, std::vector<Ref<ParticleSystem>>& out) {
+  for (Transform* child : object.GetTransform().Children()) {
+    const SceneObject& childObject = child->Owner();
+    if (childObject.State() == ObjectState::Destroyed) continue;
+    if (auto* system = childObject.GetComponent<ParticleSystem>()) out.emplace_back(system);
+    CollectDescendants(childObject, out);
+  }
+}
+
+bool TakesPart(const SceneObject& object) { return object.IsLive() && object.ActiveInHierarchy(); }
+
+// Calls OnParticleCollision(`with`) on the live components of `target`.
+void NotifyCollision(World& world, SceneObject& target, SceneObject& with) {
+  if (!TakesPart(target)) return;
+  const std::vector<Component*>& components = target.Components();
+  for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+    if (!target.IsLive() || with.State() == ObjectState::Destroyed) return;
+    Component* component = components[i];
+    if (component->IsLive()) world.Guard([&] { component->OnParticleCollision(with); });
+  }
+}
+}  // namespace
+
+ParticleSystem::ParticleSystem(const ParticleSystem& other)
+    : Component(other), main(other.main), emission(other.emission) {}
+
+template <class F>
+void ParticleSystem::ForEachSystem(bool withChildren, F&& apply) {
+  if (!withChildren) {
+    apply(*this);
+    return;
+  }
+  // Gathered first: a stop report may change the hierarchy while we go.
+  std::vector<Ref<ParticleSystem>> systems{Ref<ParticleSystem>(this)};
+  CollectDescendants(Owner(), systems);
+  for (const Ref<ParticleSystem>& ref : systems) {
+    if (ParticleSystem* system = ref.Get(); system && system->IsLive()) apply(*system);
+  }
+}
+
+void ParticleSystem::Play(bool withChildren) {
+  ForEachSystem(withChildren, [](ParticleSystem& system) { system.PlaySelf(); });
+}
+
+void ParticleSystem::Pause(bool withChildren) {
+  ForEachSystem(withChildren, [](ParticleSystem& system) { system.PauseSelf(); });
+}
+
+void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
+  ForEachSystem(withChildren, [behavior](ParticleSystem& system) { system.StopSelf(behavior); });
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+  ForEachSystem(withChildren, [](ParticleSystem& system) { system.particles_.clear(); });
+}
+
+void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
+  if (!std::isfinite(seconds)) {
+    Debug::LogError("ParticleSystem.Simulate: the time must be a finite number of seconds.");
+    return;
+  }
+  ForEachSystem(withChildren, [seconds, restart](ParticleSystem& system) { system.SimulateSelf(seconds, restart); });
+}
+
+void ParticleSystem::PlaySelf() {
+  if (paused_) {
+    paused_ = false;
+    return;
+  }
+  if (playing_ && emitting_) return;
+  if (!playing_) delayLeft_ = AtLeast(main.startDelay, 0.0f);
+  playing_ = true;
+  StartCycle();
+}
+
+void ParticleSystem::PauseSelf() {
+  if (playing_) paused_ = true;
+}
+
+void ParticleSystem::StopSelf(ParticleSystemStopBehavior behavior) {
+  if (!playing_) return;
+  paused_ = false;
+  emitting_ = false;
+  delayLeft_ = 0.0f;
+  if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) particles_.clear();
+  StopIfSpent();
+}
+
+void ParticleSystem::SimulateSelf(float seconds, bool restart) {
+  if (restart || !playing_) {
+    particles_.clear();
+    delayLeft_ = AtLeast(main.startDelay, 0.0f);
+    playing_ = true;
+    StartCycle();
+  }
+  paused_ = false;
+  Advance(AtLeast(seconds, 0.0f));
+  if (playing_) paused_ = true;
+}
+
+void ParticleSystem::StartCycle() {
+  time_ = 0.0f;
+  emissionCarry_ = 0.0f;
+  emitting_ = true;
+  const auto capacity = std::min(static_cast<std::size_t>(std::max(main.maxParticles, 0)), kReserveLimit);
+  if (particles_.capacity() < capacity) particles_.reserve(capacity);
+}
+
+void ParticleSystem::Update() {
+  if (!playing_ || paused_) return;
+  Advance(::engine::Time::DeltaTime() * AtLeast(main.simulationSpeed, 0.0f));
+}
+
+void ParticleSystem::Advance(float seconds) {
+  AgeParticles(seconds);
+  if (emitting_) RunEmission(seconds);
+  StopIfSpent();
+}
+
+void ParticleSystem::AgeParticles(float seconds) {
+  for (Particle& particle : particles_) particle.age += seconds;
+  std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+}
+
+void ParticleSystem::RunEmission(float seconds) {
+  float remaining = seconds;
+  if (delayLeft_ > 0.0f) {
+    const float waited = std::min(remaining, delayLeft_);
+    delayLeft_ -= waited;
+    remaining -= waited;
+    if (delayLeft_ > 0.0f) return;
+  }
+  const float lifetime = AtLeast(main.startLifetime, 0.0f);
+  while (emitting_ && remaining > 0.0f) {
+    const float cycle = AtLeast(main.duration, kMinDuration);
+    if (time_ >= cycle) {
+      EndCycle();
+      continue;
+    }
+    // Whole cycles that end more than a lifetime before the step's end leave nothing alive.
+    if (main.looping && time_ == 0.0f && remaining > lifetime + cycle) {
+      remaining -= std::floor((remaining - lifetime) / cycle) * cycle;
+    }
+    const float toCycleEnd = cycle - time_;
+    const float segment = std::min(toCycleEnd, remaining);
+    if (remaining - segment < lifetime) EmitSegment(segment, remaining);
+    remaining -= segment;
+    time_ = segment == toCycleEnd ? cycle : time_ + segment;
+    if (time_ >= cycle) EndCycle();
+  }
+}
+
+// Emits what falls due in [time_, time_ + segmentLength), each particle aged
+// by the time left from its emission to the end of the step.
+void ParticleSystem::EmitSegment(float segmentLength, float secondsToStepEnd) {
+  const float start = time_;
+  for (const ParticleBurst& burst : emission.bursts) {
+    if (burst.time < start || burst.time >= start + segmentLength) continue;
+    for (int i = 0; i < burst.count; ++i) Spawn(secondsToStepEnd - (burst.time - start));
+  }
+  const float rate = emission.rateOverTime;
+  if (!(rate > 0.0f) || !std::isfinite(rate)) return;
+  const double carry = emissionCarry_;
+  const double owed = carry + static_cast<double>(rate) * segmentLength;
+  const double due = std::floor(owed);
+  // Particle j is due (j - carry) / rate into the segment; the earlier ones are already dead.
+  const double lifetime = AtLeast(main.startLifetime, 0.0f);
+  const double firstAlive = std::max(1.0, std::floor(carry + rate * (secondsToStepEnd - lifetime)) + 1.0);
+  const auto limit = static_cast<std::size_t>(std::max(main.maxParticles, 0));
+  for (double j = firstAlive; j <= due && particles_.size() < limit; j += 1.0) {
+    Spawn(static_cast<float>(secondsToStepEnd - (j - carry) / rate));
+  }
+  emissionCarry_ = static_cast<float>(owed - due);
+}
+
+void ParticleSystem::Spawn(float age) {
+  const float lifetime = AtLeast(main.startLifetime, 0.0f);
+  age = std::max(age, 0.0f);
+  if (age >= lifetime || particles_.size() >= static_cast<std::size_t>(std::max(main.maxParticles, 0))) return;
+  particles_.push_back({age, lifetime});
+}
+
+void ParticleSystem::EndCycle() {
+  if (main.looping) {
+    time_ = 0.0f;
+  } else {
+    emitting_ = false;
+  }
+}
+
+void ParticleSystem::StopIfSpent() {
+  if (playing_ && !emitting_ && particles_.empty()) FinishStop();
+}
+
+void ParticleSystem::FinishStop() {
+  playing_ = false;
+  paused_ = false;
+  time_ = 0.0f;
+  World& world = Owner().GetWorld();
+  const std::vector<Component*>& components = Owner().Components();
+  for (std::size_t i = 0, count = components.size(); i < count && IsLive(); ++i) {
+    if (!components[i]->IsLive()) continue;
+    if (auto* handler = dynamic_cast<ParticleSystemStopHandler*>(components[i])) {
+      world.Guard([&] { handler->OnParticleSystemStopped(*this); });
+    }
+  }
+  world.Guard([this] { stopped_.Raise(*this); });
+}
+
+void ParticleSystem::ReportCollision(SceneObject& other) {
+  World& world = Owner().GetWorld();
+  SceneObject& self = Owner();
+  if (!TakesPart(self) || !TakesPart(other)) return;
+  NotifyCollision(world, other, self);
+  NotifyCollision(world, self, other);
+}
+
+void ParticleSystem::Awake() {
+  if (main.playOnAwake) PlaySelf();
+}
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+#pragma once
+// A particle system simulated as plain data: a count of particles with their
+// ages, emitted over time and in bursts, on game time scaled by the system's
+// simulation speed. Nothing is drawn; play, pause and stop are observable
+// through the state queries, the particle count and the stop report.
+//
+// States: stopped, playing (emitting, or no longer emitting while its last
+// particles live out) and paused. A playing system that emits no more and
+// holds no particle stops by itself and reports it (Stopped(), and
+// OnParticleSystemStopped on the components of its object that implement
+// ParticleSystemStopHandler).
+
+#include "engine/scene/Component.h"
+#include "engine/core/Event.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class ParticleSystem;
+class SceneObject;
+
+// Implemented by a component that wants to hear when a particle system on its
+// own object has fully stopped (all particles dead).
+class ParticleSystemStopHandler {
+ public:
+  virtual ~ParticleSystemStopHandler() = default;
+  virtual void OnParticleSystemStopped(ParticleSystem& system) = 0;
+};
+
+enum class ParticleSystemStopBehavior : std::uint8_t {
+  StopEmitting,          // the live particles go on until they die
+  StopEmittingAndClear,  // every particle goes at once
+};
+
+struct ParticleMainModule {
+  float duration = 5.0f;         // seconds of one emission cycle (at least 0.05)
+  bool looping = true;           // start a new cycle when one ends
+  float startDelay = 0.0f;       // seconds between a start from stopped and the first emission
+  float simulationSpeed = 1.0f;  // factor on game time
+  float startLifetime = 5.0f;    // seconds each new particle lives
+  float startSpeed = 5.0f;       // units per second; kept for gameplay, not simulated
+  int maxParticles = 1000;       // emission stops while this many live
+  bool playOnAwake = true;       // this system alone starts when the component is created
+};
+
+struct ParticleBurst {
+  float time = 0.0f;  // seconds into the cycle
+  int count = 0;
+};
+
+struct ParticleEmissionModule {
+  float rateOverTime = 10.0f;         // particles per second
+  std::vector<ParticleBurst> bursts;  // once per cycle each
+};
+
+struct Particle {
+  float age = 0.0f;  // seconds
+  float lifetime = 0.0f;
+};
+
+class ParticleSystem final : public Component {
+ public:
+  ParticleMainModule main;
+  ParticleEmissionModule emission;
+
+  ParticleSystem() = default;
+  // A copy takes the settings, not the particles, the state or the subscribers.
+  ParticleSystem(const ParticleSystem& other);
+
+  // "With children" takes, after this system, the systems of every descendant
+  // object in hierarchy order (depth first, child order), active or not.
+
+  // Starts a stopped system (after its start delay), resumes a paused one, and
+  // starts a new cycle on one that no longer emits; an emitting one goes on.
+  void Play(bool withChildren = true);
+  void Pause(bool withChildren = true);
+  void Stop(bool withChildren = true, ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+  // Removes the live particles; the play state stays.
+  void Clear(bool withChildren = true);
+  // Advances `seconds` of the system's own time at once (with `restart`, from
+  // a cleared system at time 0), then leaves it paused; Play continues it.
+  void Simulate(float seconds, bool withChildren = true, bool restart = true);
+
+  bool IsPlaying() const { return playing_ && !paused_; }
+  bool IsEmitting() const { return IsPlaying() && emitting_; }
+  bool IsPaused() const { return paused_; }
+  bool IsStopped() const { return !playing_; }
+  int ParticleCount() const { return static_cast<int>(particles_.size()); }
+  std::span<const Particle> Particles() const { return particles_; }
+  // Seconds into the current emission cycle.
+  float Time() const { return time_; }
+
+  // Raised when the system has fully stopped.
+  Event<ParticleSystem&>& Stopped() { return stopped_; }
+
+  // A particle of this system hit `other`: OnParticleCollision runs on the
+  // components of `other` (given this system's object), then on those of this
+  // system's object (given `other`). Nothing happens when either object is
+  // inactive or being destroyed.
+  void ReportCollision(SceneObject& other);
+
+  void Awake() override;
+  void Update() override;
+  UpdatePhase Phases() const override { return UpdatePhase::Frame; }
+
+ private:
+  template <class F>
+  void ForEachSystem(bool withChildren, F&& apply);
+  void PlaySelf();
+  void PauseSelf();
+  void StopSelf(ParticleSystemStopBehavior behavior);
+  void SimulateSelf(float seconds, bool restart);
+  void StartCycle();
+  void Advance(float seconds);
+  void AgeParticles(float seconds);
+  void RunEmission(float seconds);
+  void EmitSegment(float segmentLength, float secondsToStepEnd);
+  void Spawn(float age);
+  void EndCycle();
+  void StopIfSpent();
+  void FinishStop();
+
+  std::vector<Particle> particles_;
+  Event<ParticleSystem&> stopped_;
+  float time_ = 0.0f;
+  float delayLeft_ = 0.0f;
+  float emissionCarry_ = 0.0f;  // fraction of a particle owed by the rate
+  bool playing_ = false;
+  bool paused_ = false;
+  bool emitting_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "engine/scene/Component.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+Transform& Component::GetTransform() const { return owner_->GetTransform(); }
+const std::string& Component::Name() const { return owner_->Name(); }
+
+std::string Component::TypeName() const {
+  if (const TypeInfo* info = TypeRegistry::Find(type_->key)) return info->fullName;
+  return type_->info->name();
+}
+
+std::string Component::ToString() const { return Name() + " (" + TypeName() + ")"; }
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  owner_->GetWorld().SetComponentEnabled(*this, enabled);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+  return owner_->GetWorld().Routines().Start(*this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle handle) { owner_->GetWorld().Routines().Stop(handle); }
+void Component::StopAllRoutines() { owner_->GetWorld().Routines().StopAll(*this); }
+
+}  // namespace engine

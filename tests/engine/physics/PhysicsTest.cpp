@@ -1,0 +1,548 @@
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collision.h"
+#include "engine/core/Debug.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/time/Time.h"
+#include "engine/scene/World.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+using CallLog = std::vector<std::string>;
+
+// Writes every contact call as "<label>.<Hook>(<other object>)".
+class ContactRecorder : public Component {
+ public:
+  ContactRecorder(CallLog* log, std::string label) : log_(log), label_(std::move(label)) {}
+
+  std::vector<Collision> collisionEnters;
+  std::vector<std::vector<ContactPoint>> enterContacts;
+
+  void OnTriggerEnter(Collider& other) override { Write("TriggerEnter", other); }
+  void OnTriggerStay(Collider& other) override { Write("TriggerStay", other); }
+  void OnTriggerExit(Collider& other) override { Write("TriggerExit", other); }
+  void OnCollisionEnter(const Collision& collision) override {
+    Write("CollisionEnter", *collision.collider);
+    collisionEnters.push_back(collision);
+    enterContacts.emplace_back(collision.contacts.begin(), collision.contacts.end());
+  }
+  void OnCollisionStay(const Collision& collision) override { Write("CollisionStay", *collision.collider); }
+  void OnCollisionExit(const Collision& collision) override { Write("CollisionExit", *collision.collider); }
+
+ private:
+  void Write(const char* hook, const Collider& other) {
+    log_->push_back(label_ + "." + hook + "(" + other.Name() + ")");
+  }
+  CallLog* log_;
+  std::string label_;
+};
+
+// Moves its object by `step` in every physics step, through the transform.
+class Mover : public Component {
+ public:
+  Vector3 step{0.0f};
+  UpdatePhase Phases() const override { return UpdatePhase::Fixed; }
+  void FixedUpdate() override { GetTransform().SetPosition(GetTransform().Position() + step); }
+};
+
+class SelfDestroyer : public Component {
+ public:
+  int* calls = nullptr;
+  void OnTriggerEnter(Collider&) override {
+    ++*calls;
+    Owner().GetWorld().Destroy(Owner());
+  }
+};
+
+class Thrower : public Component {
+ public:
+  void OnTriggerEnter(Collider&) override { throw std::runtime_error("contact failure"); }
+};
+
+// On its first enter, adds a recorder to its own object and a new zone where the visitor is.
+class Spawner : public Component {
+ public:
+  CallLog* log = nullptr;
+  void OnTriggerEnter(Collider& other) override {
+    if (spawned_) return;
+    spawned_ = true;
+    Owner().AddComponent<ContactRecorder>(log, "Late");
+    World& world = Owner().GetWorld();
+    SceneObject& zone = world.CreateObject("Spawned");
+    zone.GetTransform().SetPosition(other.GetTransform().Position());
+    world.BeginActivationBatch();
+    auto& box = zone.AddComponent<BoxCollider>();
+    box.isTrigger = true;
+    box.size = {3, 3, 3};
+    zone.AddComponent<ContactRecorder>(log, "Spawned");
+    world.EndActivationBatch();
+  }
+
+ private:
+  bool spawned_ = false;
+};
+
+class PhysicsTest : public ::testing::Test {
+ protected:
+  World world;
+  CallLog log;
+
+  SceneObject& Box(const std::string& name, const Vector3& position, const Vector3& size = Vec3::One,
+                   bool trigger = false, int layer = 0) {
+    world.BeginActivationBatch();
+    SceneObject& object = world.CreateObject(name);
+    object.GetTransform().SetPosition(position);
+    object.SetLayer(layer);
+    auto& box = object.AddComponent<BoxCollider>();
+    box.size = size;
+    box.isTrigger = trigger;
+    object.AddComponent<ContactRecorder>(&log, name);
+    world.EndActivationBatch();
+    return object;
+  }
+
+  SceneObject& Zone(const std::string& name, const Vector3& position, int layer = 0) {
+    return Box(name, position, {2, 2, 2}, true, layer);
+  }
+
+  void Move(SceneObject& object, const Vector3& step) { object.AddComponent<Mover>().step = step; }
+
+  int Count(const std::string& entry) const { return static_cast<int>(std::count(log.begin(), log.end(), entry)); }
+};
+
+TEST_F(PhysicsTest, TriggerEnterStayExitOncePerStepOnBothObjects) {
+  SceneObject& zone = Zone("Zone", Vec3::Zero);
+  zone.AddComponent<ContactRecorder>(&log, "Zone2");
+  SceneObject& mover = Box("Mover", {0, 0, -3});
+  Move(mover, {0, 0, 0.25f});
+
+  // Two physics steps per frame; after step k the mover is at z = -3 + 0.25 k.
+  world.Run(3, 0.04f);
+  EXPECT_TRUE(log.empty()) << "at step 6 the boxes only touch faces";
+
+  world.Run(1, 0.04f);
+  for (const char* side : {"Zone", "Zone2"}) {
+    EXPECT_EQ(Count(std::string(side) + ".TriggerEnter(Mover)"), 1) << side;
+    EXPECT_EQ(Count(std::string(side) + ".TriggerStay(Mover)"), 1) << side;
+  }
+  EXPECT_EQ(Count("Mover.TriggerEnter(Zone)"), 1);
+
+  world.Run(6, 0.04f);
+  for (const char* side : {"Zone", "Zone2"}) {
+    EXPECT_EQ(Count(std::string(side) + ".TriggerEnter(Mover)"), 1) << side;
+    EXPECT_EQ(Count(std::string(side) + ".TriggerStay(Mover)"), 10) << side << ": steps 8 to 17";
+    EXPECT_EQ(Count(std::string(side) + ".TriggerExit(Mover)"), 1) << side;
+  }
+  EXPECT_EQ(Count("Mover.TriggerStay(Zone)"), 10);
+  EXPECT_EQ(Count("Mover.TriggerExit(Zone)"), 1);
+  EXPECT_EQ(log.size(), 3u * 12u);
+}
+
+TEST_F(PhysicsTest, BoxesThatOnlyTouchFacesDoNotOverlap) {
+  struct Case {
+    Vector3 offset;
+    bool overlaps;
+  };
+  const Case cases[] = {
+      {{1, 0, 0}, false},     {{0, 1, 0}, false},     {{0, 0, -1}, false},
+      {{0.999f, 0, 0}, true}, {{0, 0.999f, 0}, true}, {{0.5f, 0.5f, 0.5f}, true},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Vector3 base(10.0f * static_cast<float>(i), 0, 0);
+    Box("Fixed" + std::to_string(i), base, Vec3::One, true);
+    SceneObject& visitor = Box("Visitor" + std::to_string(i), base + Vector3(0, 50, 0));
+    visitor.GetTransform().SetPosition(base + cases[i].offset);
+  }
+  world.Step(0.02f);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const std::string entry = "Fixed" + std::to_string(i) + ".TriggerEnter(Visitor" + std::to_string(i) + ")";
+    EXPECT_EQ(Count(entry), cases[i].overlaps ? 1 : 0) << "offset " << ToString(cases[i].offset);
+  }
+}
+
+TEST_F(PhysicsTest, ContactKindFollowsTriggerAndBodyRules) {
+  enum class Body { None, Kinematic, Dynamic };
+  struct Case {
+    bool firstTrigger;
+    bool secondTrigger;
+    Body secondBody;
+    const char* expected;  // hook raised on the first object, or none
+  };
+  const Case cases[] = {
+      {true, false, Body::None, "TriggerEnter"},    {false, false, Body::None, nullptr},
+      {false, false, Body::Kinematic, nullptr},     {false, false, Body::Dynamic, "CollisionEnter"},
+      {true, false, Body::Dynamic, "TriggerEnter"}, {true, true, Body::Kinematic, "TriggerEnter"},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Vector3 base(10.0f * static_cast<float>(i), 0, 0);
+    Box("First" + std::to_string(i), base, Vec3::One, cases[i].firstTrigger);
+    world.BeginActivationBatch();
+    SceneObject& second =
+        Box("Second" + std::to_string(i), base + Vector3(0, 50, 0), Vec3::One, cases[i].secondTrigger);
+    if (cases[i].secondBody != Body::None) {
+      auto& body = second.AddComponent<RigidBody>();
+      body.isKinematic = cases[i].secondBody == Body::Kinematic;
+      body.useGravity = false;
+    }
+    world.EndActivationBatch();
+    second.GetTransform().SetPosition(base + Vector3(0.5f, 0, 0));
+  }
+  world.Step(0.02f);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const std::string first = "First" + std::to_string(i);
+    const std::string second = "Second" + std::to_string(i);
+    const int calls = static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& entry) {
+      return entry.starts_with(first + ".") || entry.starts_with(second + ".");
+    }));
+    if (cases[i].expected) {
+      EXPECT_EQ(Count(first + "." + cases[i].expected + "(" + second + ")"), 1) << "case " << i;
+      EXPECT_EQ(Count(second + "." + cases[i].expected + "(" + first + ")"), 1) << "case " << i;
+      EXPECT_EQ(calls, 2) << "case " << i;
+    } else {
+      EXPECT_EQ(calls, 0) << "case " << i;
+    }
+  }
+}
+
+TEST_F(PhysicsTest, StaticsThatNeverMovedAreNotTestedAgainstEachOther) {
+  Zone("Zone", Vec3::Zero);
+  SceneObject& resting = Box("Resting", {0.5f, 0, 0});
+  world.Run(3, 0.02f);
+  EXPECT_TRUE(log.empty());
+
+  resting.GetTransform().SetPosition({0.4f, 0, 0});
+  world.Step(0.02f);
+  EXPECT_EQ(Count("Zone.TriggerEnter(Resting)"), 1);
+}
+
+TEST_F(PhysicsTest, FallingSphereEntersCollisionWithAContactPointAndComesToRest) {
+  SceneObject& ground = Box("Ground", Vec3::Zero, {4, 1, 4});
+  world.BeginActivationBatch();
+  SceneObject& ball = world.CreateObject("Ball");
+  ball.GetTransform().SetPosition({0, 3, 0});
+  auto& sphere = ball.AddComponent<SphereCollider>();
+  auto& body = ball.AddComponent<RigidBody>();
+  auto& ballLog = ball.AddComponent<ContactRecorder>(&log, "Ball");
+  world.EndActivationBatch();
+  auto& groundLog = *ground.GetComponent<ContactRecorder>();
+
+  world.Run(150, 0.02f);
+  ASSERT_EQ(ballLog.collisionEnters.size(), 1u) << "a resting contact enters once";
+  ASSERT_EQ(groundLog.collisionEnters.size(), 1u);
+
+  const Collision& onBall = ballLog.collisionEnters[0];
+  EXPECT_EQ(onBall.collider, ground.GetComponent<BoxCollider>());
+  EXPECT_EQ(onBall.rigidBody, nullptr);
+  ASSERT_FALSE(ballLog.enterContacts[0].empty());
+  const ContactPoint& point = ballLog.enterContacts[0][0];
+  EXPECT_NEAR(point.point.y, 0.5f, 0.05f);
+  EXPECT_NEAR(point.point.x, 0.0f, 0.01f);
+  EXPECT_NEAR(point.point.z, 0.0f, 0.01f);
+  EXPECT_NEAR(point.normal.y, 1.0f, 1e-3f) << "from the ground towards the ball";
+  EXPECT_LT(point.separation, 0.0f);
+
+  const Collision& onGround = groundLog.collisionEnters[0];
+  EXPECT_EQ(onGround.collider, &sphere);
+  EXPECT_EQ(onGround.rigidBody, &body);
+  ASSERT_FALSE(groundLog.enterContacts[0].empty());
+  EXPECT_NEAR(groundLog.enterContacts[0][0].normal.y, -1.0f, 1e-3f);
+  EXPECT_LT(onGround.relativeVelocity.y, 0.0f) << "the ball still moves down at the step it arrives";
+
+  EXPECT_NEAR(ball.GetTransform().Position().y, 1.0f, 0.02f) << "the simulated pose is written back";
+  EXPECT_GT(Count("Ball.CollisionStay(Ground)"), 50);
+  EXPECT_EQ(Count("Ball.CollisionExit(Ground)"), 0);
+}
+
+TEST_F(PhysicsTest, ExtraCollidersOfABodyFollowItAsStaticShapes) {
+  Box("Ground", Vec3::Zero, {10, 1, 10});
+  world.BeginActivationBatch();
+  SceneObject& carrier = world.CreateObject("Carrier");
+  carrier.GetTransform().SetPosition({0, 3, 0});
+  auto& body = carrier.AddComponent<RigidBody>();  // first: the body gets its shape as colliders join
+  auto& sensor = carrier.AddComponent<SphereCollider>();
+  sensor.isTrigger = true;
+  sensor.radius = 1.5f;
+  carrier.AddComponent<BoxCollider>();
+  world.EndActivationBatch();
+
+  world.Run(100, 0.02f);
+  EXPECT_NEAR(carrier.GetTransform().Position().y, 1.0f, 0.02f) << "the solid box, not the trigger, shapes the body";
+  EXPECT_EQ(sensor.AttachedRigidBody(), &body);
+  EXPECT_LT(Vec3::Distance(sensor.WorldBounds().center, carrier.GetTransform().Position()), 1e-3f);
+  EXPECT_EQ(Count("Ground.TriggerEnter(Carrier)"), 1) << "the follower reports its own contacts";
+  EXPECT_EQ(Count("Ground.CollisionExit(Carrier)"), 0);
+}
+
+TEST_F(PhysicsTest, ReservedPairStorageHoldsNoPairs) {
+  Zone("Zone", Vec3::Zero);
+  Move(Box("Mover", {0, 0, 0.2f}), {0, 0, 0.01f});
+  world.Physics().ReservePairs(64);
+  EXPECT_EQ(world.Physics().PairCount(), 0u);
+  world.Step(0.02f);
+  EXPECT_EQ(world.Physics().PairCount(), 1u);
+  EXPECT_EQ(Count("Zone.TriggerEnter(Mover)"), 1);
+}
+
+TEST_F(PhysicsTest, IgnoredLayerPairsNeverReachTheNarrowphase) {
+  Physics::IgnoreLayerCollision(8, 9);
+  Zone("Zone", Vec3::Zero, 9);
+  SceneObject& mover = Box("Mover", {0, 0, -0.2f}, Vec3::One, false, 8);
+  Move(mover, {0, 0, 0.01f});
+  world.Run(5, 0.02f);
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(world.Physics().PairCount(), 0u);
+
+  mover.SetLayer(10);
+  world.Step(0.02f);
+  EXPECT_EQ(Count("Zone.TriggerEnter(Mover)"), 1) << "a new layer takes its filter at the next step";
+  EXPECT_EQ(world.Physics().PairCount(), 1u);
+
+  Physics::IgnoreLayerCollision(10, 9);
+  world.Step(0.02f);
+  EXPECT_EQ(Count("Zone.TriggerExit(Mover)"), 1) << "a pair that becomes ignored ends with an exit";
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(9, 10));
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(9, 11));
+}
+
+TEST_F(PhysicsTest, TimeScaleZeroRunsNoStepsAndRaisesNoContacts) {
+  Zone("Zone", Vec3::Zero);
+  Move(Box("Mover", {0, 0, 0.2f}), {0, 0, 0.01f});
+  Time::SetTimeScale(0.0f);
+  world.Run(10, 0.02f);
+  EXPECT_EQ(world.GetTime().fixedStepCount, 0u);
+  EXPECT_TRUE(log.empty());
+
+  Time::SetTimeScale(1.0f);
+  world.Step(0.02f);
+  EXPECT_EQ(Count("Zone.TriggerEnter(Mover)"), 1);
+}
+
+TEST_F(PhysicsTest, DestroyInsideOwnTriggerEnterFinishesThatPairAndDropsItsExit) {
+  world.BeginActivationBatch();
+  SceneObject& mover = Box("Mover", {0, 0, 0.2f});
+  int destroyerCalls = 0;
+  mover.AddComponent<SelfDestroyer>().calls = &destroyerCalls;
+  mover.AddComponent<ContactRecorder>(&log, "MoverAfter");
+  Move(mover, {0, 0, 0.01f});
+  world.EndActivationBatch();
+  const Ref<SceneObject> moverRef(mover);
+  Zone("Zone", Vec3::Zero);  // created second: the mover's side is called first
+
+  world.Step(0.02f);
+  EXPECT_EQ(destroyerCalls, 1);
+  EXPECT_EQ(Count("Mover.TriggerEnter(Zone)"), 1) << "components before the destroyer were called";
+  EXPECT_EQ(Count("MoverAfter.TriggerEnter(Zone)"), 0) << "a queued object's components get nothing";
+  EXPECT_EQ(Count("Zone.TriggerEnter(Mover)"), 1) << "the other side still gets this pair's call";
+  EXPECT_EQ(moverRef.Get(), nullptr);
+
+  log.clear();
+  world.Run(5, 0.02f);
+  EXPECT_TRUE(log.empty()) << "no exit for a pair whose collider left the physics world";
+}
+
+TEST_F(PhysicsTest, DisabledColliderDropsItsPairsAndEntersAgainWhenEnabled) {
+  Zone("Zone", Vec3::Zero);
+  SceneObject& mover = Box("Mover", {0, 0, 0.2f});
+  Move(mover, {0, 0, 0.001f});
+  world.Step(0.02f);
+  ASSERT_EQ(Count("Zone.TriggerEnter(Mover)"), 1);
+
+  mover.GetComponent<BoxCollider>()->SetEnabled(false);
+  world.Run(3, 0.02f);
+  EXPECT_EQ(Count("Zone.TriggerExit(Mover)"), 0);
+  EXPECT_EQ(Count("Mover.TriggerExit(Zone)"), 0);
+  EXPECT_EQ(Count("Zone.TriggerStay(Mover)"), 0);
+
+  mover.GetComponent<BoxCollider>()->SetEnabled(true);
+  world.Step(0.02f);
+  EXPECT_EQ(Count("Zone.TriggerEnter(Mover)"), 2);
+}
+
+TEST_F(PhysicsTest, FailureInAContactCallbackEndsOnlyThatCall) {
+  world.BeginActivationBatch();
+  SceneObject& mover = Box("Mover", {0, 0, 0.2f});
+  mover.AddComponent<Thrower>();
+  mover.AddComponent<ContactRecorder>(&log, "MoverAfter");
+  Move(mover, {0, 0, 0.01f});
+  world.EndActivationBatch();
+  Zone("Zone", Vec3::Zero);
+
+  world.Step(0.02f);
+  EXPECT_TRUE(Debug::Contains("contact failure"));
+  EXPECT_EQ(Count("MoverAfter.TriggerEnter(Zone)"), 1);
+  EXPECT_EQ(Count("Zone.TriggerEnter(Mover)"), 1);
+}
+
+TEST_F(PhysicsTest, CallbacksMayAddComponentsAndCollidersThatJoinFromTheNextStep) {
+  SceneObject& zone = Zone("Zone", Vec3::Zero);
+  zone.AddComponent<Spawner>().log = &log;
+  Move(Box("Mover", {0, 0, 0.2f}), {0, 0, 0.01f});
+
+  world.Step(0.02f);
+  EXPECT_EQ(Count("Zone.TriggerEnter(Mover)"), 1);
+  EXPECT_EQ(Count("Late.TriggerEnter(Mover)"), 0) << "added during the call: not part of it";
+  EXPECT_EQ(Count("Spawned.TriggerEnter(Mover)"), 0);
+
+  world.Step(0.02f);
+  EXPECT_EQ(Count("Late.TriggerStay(Mover)"), 1);
+  EXPECT_EQ(Count("Spawned.TriggerEnter(Mover)"), 1);
+}
+
+TEST_F(PhysicsTest, TransformMoveIsSeenByTheNextStep) {
+  Zone("Zone", Vec3::Zero);
+  SceneObject& visitor = Box("Visitor", {10, 0, 0});
+  world.Step(0.02f);
+
+  visitor.GetTransform().SetPosition(Vec3::Zero);
+  world.Step(0.02f);
+  EXPECT_EQ(Count("Zone.TriggerEnter(Visitor)"), 1);
+
+  visitor.GetTransform().SetPosition({10, 0, 0});
+  world.Step(0.02f);
+  EXPECT_EQ(Count("Zone.TriggerExit(Visitor)"), 1);
+}
+
+TEST_F(PhysicsTest, ForceModesGiveTheExpectedVelocityAfterOneStep) {
+  struct Case {
+    ForceMode mode;
+    float velocity;  // for a force of 10 on 2 kg over a 0.02 s step
+  };
+  const Case cases[] = {
+      {ForceMode::Force, 0.1f},
+      {ForceMode::Impulse, 5.0f},
+      {ForceMode::VelocityChange, 10.0f},
+      {ForceMode::Acceleration, 0.2f},
+  };
+  std::vector<RigidBody*> bodies;
+  world.BeginActivationBatch();
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SceneObject& object = world.CreateObject("Body" + std::to_string(i));
+    object.GetTransform().SetPosition({0, 0, 10.0f * static_cast<float>(i)});
+    object.AddComponent<SphereCollider>();
+    auto& body = object.AddComponent<RigidBody>();
+    body.mass = 2.0f;
+    body.useGravity = false;
+    bodies.push_back(&body);
+  }
+  world.EndActivationBatch();
+  for (std::size_t i = 0; i < std::size(cases); ++i) bodies[i]->AddForce({10, 0, 0}, cases[i].mode);
+
+  world.Step(0.02f);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_NEAR(bodies[i]->Velocity().x, cases[i].velocity, 1e-4f) << "mode " << static_cast<int>(cases[i].mode);
+  }
+  world.Step(0.02f);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_NEAR(bodies[i]->Velocity().x, cases[i].velocity, 1e-4f) << "a force lasts one step only";
+  }
+}
+
+TEST_F(PhysicsTest, KinematicBodyTakesMovePositionAtTheNextStep) {
+  world.BeginActivationBatch();
+  SceneObject& object = world.CreateObject("Platform");
+  object.AddComponent<BoxCollider>();
+  auto& body = object.AddComponent<RigidBody>();
+  body.isKinematic = true;
+  world.EndActivationBatch();
+
+  body.MovePosition({1, 0, 0});
+  body.MoveRotation(Quat::Euler(0, 90, 0));
+  EXPECT_EQ(object.GetTransform().Position(), Vec3::Zero);
+  world.Step(0.02f);
+  EXPECT_NEAR(object.GetTransform().Position().x, 1.0f, 1e-5f);
+  EXPECT_LT(Quat::Angle(object.GetTransform().Rotation(), Quat::Euler(0, 90, 0)), 0.01f);
+  EXPECT_NEAR(body.Velocity().x, 50.0f, 0.01f) << "a kinematic body's velocity follows its moves";
+}
+
+TEST_F(PhysicsTest, TemplateCopiesJoinThePhysicsWorld) {
+  SceneObject& stored = world.CreateTemplate("Stored");
+  auto& box = stored.AddComponent<BoxCollider>();
+  box.isTrigger = true;
+  box.size = {2, 2, 2};
+  stored.AddComponent<ContactRecorder>(&log, "Copy");
+  SceneObject& mover = Box("Mover", {0, 0, 0.2f});
+  Move(mover, {0, 0, 0.01f});
+  world.Step(0.02f);
+  EXPECT_TRUE(log.empty()) << "a template is not in the physics world";
+
+  world.Instantiate(stored, Vec3::Zero, Quat::Identity);
+  world.Step(0.02f);
+  EXPECT_EQ(Count("Copy.TriggerEnter(Mover)"), 1);
+}
+
+TEST_F(PhysicsTest, LayerNamesAndMasks) {
+  EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
+  EXPECT_EQ(LayerMask::NameToLayer("Movers"), -1);
+  LayerMask::SetLayerName(8, "Movers");
+  EXPECT_EQ(LayerMask::NameToLayer("Movers"), 8);
+  EXPECT_EQ(LayerMask::LayerToName(8), "Movers");
+  EXPECT_EQ(LayerMask::GetMask({"Default", "Movers", "Unknown"}), (1 << 0) | (1 << 8));
+
+  LayerMask::SetLayerName(32, "Beyond");
+  EXPECT_TRUE(Debug::Contains("A layer must be between 0 and 31."));
+  EXPECT_EQ(LayerMask::NameToLayer("Beyond"), -1);
+}
+
+// A small scene of falling, rolling and pushed bodies, hashed after `frames`.
+std::uint64_t RunScene(float startShift, int frames) {
+  World world;
+  world.BeginActivationBatch();
+  SceneObject& ground = world.CreateObject("Ground");
+  ground.AddComponent<BoxCollider>().size = {20, 1, 20};
+  std::vector<RigidBody*> bodies;
+  for (int i = 0; i < 5; ++i) {
+    SceneObject& ball = world.CreateObject("Ball");
+    ball.GetTransform().SetPosition({static_cast<float>(i) * 0.6f + startShift, 2.0f + static_cast<float>(i), 0});
+    ball.AddComponent<SphereCollider>();
+    auto& body = ball.AddComponent<RigidBody>();
+    body.SetVelocity({1.0f - static_cast<float>(i) * 0.5f, 0, 0.3f});
+    bodies.push_back(&body);
+  }
+  SceneObject& pusher = world.CreateObject("Pusher");
+  pusher.GetTransform().SetPosition({-4, 1, 0});
+  pusher.AddComponent<BoxCollider>().size = {1, 1, 3};
+  auto& pusherBody = pusher.AddComponent<RigidBody>();
+  pusherBody.isKinematic = true;
+  bodies.push_back(&pusherBody);
+  world.EndActivationBatch();
+
+  std::uint64_t hash = 1469598103934665603ull;
+  const auto mix = [&hash](float value) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    hash = (hash ^ bits) * 1099511628211ull;
+  };
+  for (int frame = 0; frame < frames; ++frame) {
+    pusherBody.MovePosition(pusher.GetTransform().Position() + Vector3(0.05f, 0, 0));
+    world.Step(1.0f / 60.0f);
+  }
+  for (RigidBody* body : bodies) {
+    const Vector3 p = body->Position();
+    const Quaternion q = body->Rotation();
+    const Vector3 v = body->Velocity();
+    for (float value : {p.x, p.y, p.z, q.w, q.x, q.y, q.z, v.x, v.y, v.z}) mix(value);
+  }
+  return hash;
+}
+
+TEST(PhysicsDeterminismTest, SameSceneGivesTheSameStateHash) {
+  const std::uint64_t first = RunScene(0.0f, 180);
+  EXPECT_EQ(RunScene(0.0f, 180), first);
+  EXPECT_NE(RunScene(0.001f, 180), first) << "the hash sees the simulated state";
+}
+
+}  // namespace
