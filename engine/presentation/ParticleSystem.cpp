@@ -85,6 +85,7 @@ void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
 }
 
 void ParticleSystem::PlaySelf() {
+  stopReportDue_ = false;
   if (paused_) {
     paused_ = false;
     return;
@@ -110,6 +111,7 @@ void ParticleSystem::StopSelf(ParticleSystemStopBehavior behavior) {
 
 void ParticleSystem::SimulateSelf(float seconds, bool restart) {
   if (restart || !playing_) {
+    stopReportDue_ = false;
     particles_.clear();
     delayLeft_ = AtLeast(main.startDelay, 0.0f);
     playing_ = true;
@@ -129,8 +131,8 @@ void ParticleSystem::StartCycle() {
 }
 
 void ParticleSystem::Update() {
-  if (!playing_ || paused_) return;
-  Advance(::engine::Time::DeltaTime() * AtLeast(main.simulationSpeed, 0.0f));
+  if (playing_ && !paused_) Advance(::engine::Time::DeltaTime() * AtLeast(main.simulationSpeed, 0.0f));
+  if (stopReportDue_) ReportStop();
 }
 
 void ParticleSystem::Advance(float seconds) {
@@ -218,6 +220,11 @@ void ParticleSystem::FinishStop() {
   playing_ = false;
   paused_ = false;
   time_ = 0.0f;
+  stopReportDue_ = true;
+}
+
+void ParticleSystem::ReportStop() {
+  stopReportDue_ = false;
   World& world = Owner().GetWorld();
   const std::vector<Component*>& components = Owner().Components();
   for (std::size_t i = 0, count = components.size(); i < count && IsLive(); ++i) {

@@ -6,9 +6,13 @@
 //
 // States: stopped, playing (emitting, or no longer emitting while its last
 // particles live out) and paused. A playing system that emits no more and
-// holds no particle stops by itself and reports it (Stopped(), and
+// holds no particle stops and reports it (Stopped(), and
 // OnParticleSystemStopped on the components of its object that implement
-// ParticleSystemStopHandler).
+// ParticleSystemStopHandler). The report comes after the stop, never from
+// inside the call that stopped it: in the system's next frame update (the
+// same update when it runs out by itself). Each stop is reported once;
+// stopping a stopped system reports nothing, and a system played again
+// before its report drops it, since it is no longer stopped.
 
 #include "engine/scene/Component.h"
 #include "engine/core/Event.h"
@@ -93,7 +97,7 @@ class ParticleSystem final : public Component {
   // Seconds into the current emission cycle.
   float Time() const { return time_; }
 
-  // Raised when the system has fully stopped.
+  // Raised after the system has fully stopped (see above).
   Event<ParticleSystem&>& Stopped() { return stopped_; }
 
   // A particle of this system hit `other`: OnParticleCollision runs on the
@@ -122,6 +126,7 @@ class ParticleSystem final : public Component {
   void EndCycle();
   void StopIfSpent();
   void FinishStop();
+  void ReportStop();
 
   std::vector<Particle> particles_;
   Event<ParticleSystem&> stopped_;
@@ -131,6 +136,7 @@ class ParticleSystem final : public Component {
   bool playing_ = false;
   bool paused_ = false;
   bool emitting_ = false;
+  bool stopReportDue_ = false;
 };
 
 }  // namespace engine

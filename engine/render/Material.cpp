@@ -1,5 +1,7 @@
 #include "engine/render/Material.h"
 
+#include "engine/core/Debug.h"
+
 namespace engine {
 
 Vector2 Material::GetTextureOffset(std::string_view property) const {
@@ -10,13 +12,23 @@ Vector2 Material::GetTextureOffset(std::string_view property) const {
 }
 
 void Material::SetTextureOffset(std::string_view property, const Vector2& offset) {
-  for (auto& [name, current] : textureOffsets_) {
-    if (name == property) {
-      current = offset;
-      return;
-    }
+  SetTextureOffsetAt(TexturePropertySlot(property), offset);
+}
+
+int Material::TexturePropertySlot(std::string_view property) {
+  for (std::size_t i = 0; i < textureOffsets_.size(); ++i) {
+    if (textureOffsets_[i].first == property) return static_cast<int>(i);
   }
-  textureOffsets_.emplace_back(std::string(property), offset);
+  textureOffsets_.emplace_back(std::string(property), Vector2(0.0f));
+  return static_cast<int>(textureOffsets_.size() - 1);
+}
+
+void Material::SetTextureOffsetAt(int slot, const Vector2& offset) {
+  if (slot < 0 || static_cast<std::size_t>(slot) >= textureOffsets_.size()) {
+    Debug::LogError("Material " + name_ + " has no texture property in slot " + std::to_string(slot) + ".");
+    return;
+  }
+  textureOffsets_[static_cast<std::size_t>(slot)].second = offset;
 }
 
 }  // namespace engine

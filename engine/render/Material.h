@@ -25,6 +25,12 @@ class Material {
   // Zero for a property never set.
   Vector2 GetTextureOffset(std::string_view property) const;
   void SetTextureOffset(std::string_view property, const Vector2& offset);
+  // The slot of a texture property of this material, made (at offset zero)
+  // on first use, so that code setting an offset every frame looks the
+  // property's name up once. Slots stay valid for the material's life.
+  int TexturePropertySlot(std::string_view property);
+  // An unknown slot is logged and changes nothing.
+  void SetTextureOffsetAt(int slot, const Vector2& offset);
   Vector2 MainTextureOffset() const { return GetTextureOffset(kMainTexture); }
   void SetMainTextureOffset(const Vector2& offset) { SetTextureOffset(kMainTexture, offset); }
 

@@ -171,6 +171,7 @@ TEST_F(ParticleHierarchyTest, StopAndClearWithChildrenEndsEverythingAtOnce) {
     EXPECT_TRUE(system->IsStopped()) << system->Name();
     EXPECT_EQ(system->ParticleCount(), 0);
   }
+  world.Run(1, kFrame);
   EXPECT_EQ(log, std::vector<std::string>{"grandchild stopped Grandchild"});
 }
 
@@ -228,8 +229,43 @@ TEST_F(ParticleTest, PlayOnAwakeStartsAndStopReportSurvivesAHandlerDestroyingThe
   system.Owner().AddComponent<ParticleListener>(&log, "second");
   system.Stopped().Subscribe([&](ParticleSystem& stopped) { world.DestroyImmediate(stopped.Owner()); });
   system.Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+  world.Run(1, kFrame);
   EXPECT_EQ(log, (std::vector<std::string>{"first stopped Flash", "second stopped Flash"}));
   world.Run(1, kFrame);
+}
+
+TEST_F(ParticleTest, AStopIsReportedAfterTheStopOnceAndNotForAStoppedOrReplayedSystem) {
+  ParticleSystem& system = NewSystem("Glow", 10.0f, 0.5f);
+  system.Owner().AddComponent<ParticleListener>(&log, "own");
+  bool stoppedWhenReported = false;
+  system.Stopped().Subscribe([&](ParticleSystem& stopped) { stoppedWhenReported = stopped.IsStopped(); });
+  const std::vector<std::string> once{"own stopped Glow"};
+
+  system.Play();
+  world.Run(2, kFrame);
+  system.Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+  system.Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+  EXPECT_TRUE(system.IsStopped());
+  EXPECT_TRUE(log.empty()) << "not from inside the call that stopped it";
+  world.Run(3, kFrame);
+  EXPECT_EQ(log, once) << "stopping a stopped system reports nothing";
+  EXPECT_TRUE(stoppedWhenReported);
+
+  log.clear();
+  system.Play();
+  world.Run(2, kFrame);
+  system.Stop();
+  system.Stop();
+  world.Run(10, kFrame);
+  EXPECT_EQ(log, once) << "two stops while the last particles live out: one report when they are gone";
+
+  log.clear();
+  system.Play();
+  world.Run(2, kFrame);
+  system.Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+  system.Play();
+  world.Run(3, kFrame);
+  EXPECT_TRUE(log.empty()) << "playing again before the report drops it";
 }
 
 TEST_F(ParticleTest, CollisionReachesBothSidesAndAFailingHandlerIsContained) {

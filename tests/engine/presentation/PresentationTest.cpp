@@ -118,6 +118,14 @@ TEST_F(PresentationTest, TextureOffsetsAreKeptPerProperty) {
   EXPECT_EQ(material.MainTextureOffset(), Vector2(0.5f, 0));
   EXPECT_EQ(material.GetTextureOffset("_BumpMap"), Vector2(0, 0.5f));
   EXPECT_EQ(material.GetTextureOffset("_Detail"), Vector2(0, 0));
+
+  const int slot = material.TexturePropertySlot("_BumpMap");
+  EXPECT_EQ(material.TexturePropertySlot("_BumpMap"), slot);
+  material.SetTextureOffsetAt(slot, {0.75f, 0});
+  EXPECT_EQ(material.GetTextureOffset("_BumpMap"), Vector2(0.75f, 0));
+  material.SetTextureOffsetAt(slot + 5, {1, 1});
+  EXPECT_EQ(material.MainTextureOffset(), Vector2(0.5f, 0)) << "an unknown slot changes nothing";
+  EXPECT_EQ(material.GetTextureOffset("_BumpMap"), Vector2(0.75f, 0));
 }
 
 TEST_F(PresentationTest, WorldBoundsFollowTheTransformChain) {
