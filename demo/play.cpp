@@ -7,9 +7,14 @@
 // replays; --frames stops after N frames; --screenshot saves the last frame;
 // --size sets the window's size (540 x 960 by default, showing a screen of
 // twice that).
+//
+// F1 toggles the editor view: the game freezes and every gizmo of the scene
+// is drawn over it; there the pile builder's keys (S places a pile at the
+// ground under the pointer, R replaces the last one) build piles.
 
 #include "demo/DemoGame.h"
 #include "desktop/App.h"
+#include "editor/StackCreatorTool.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/World.h"
 
@@ -73,6 +78,8 @@ int main(int argc, char** argv) {
   demo::SetUpDemo(world);
   desktop::App app(world, options.app);
   if (!app.IsOpen()) return 1;
+  app.Editor().SetKeyHandler(
+      [](engine::KeyCode key, const engine::Ray& pointerRay) { StackCreatorTool::HandleKey(key, pointerRay); });
   app.Run(options.frames);
   if (!options.screenshot.empty() && !app.SaveScreenshot(options.screenshot)) return 1;
   return 0;

@@ -39,8 +39,8 @@ bool App::Frame() {
   if (!IsOpen() || closed_) return false;
   PollEvents();
   if (closed_) return false;
-  world_.Step(options_.frameDelta);
-  renderer_->Draw();
+  if (!editor_.Active()) world_.Step(options_.frameDelta);
+  DrawFrame();
   window_.Present();
   return true;
 }
@@ -64,8 +64,13 @@ void App::Run(int maxFrames) {
 
 bool App::CaptureFrame(FrameCapture& out) {
   if (!IsOpen()) return false;
-  renderer_->Draw();
+  DrawFrame();
   return out.Read(*window_.Renderer());
+}
+
+void App::DrawFrame() {
+  editor_.QueueGizmos(world_, *renderer_);
+  renderer_->Draw();
 }
 
 bool App::SaveScreenshot(const std::string& path) {
@@ -94,7 +99,7 @@ void App::Handle(const SDL_Event& event) {
     if (event.window.windowID != window_.Id()) return;
     if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) MatchScreenToWindow();
     if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
-  } else {
+  } else if (!editor_.Handle(event, *input_)) {
     input_->Handle(event);
   }
 }

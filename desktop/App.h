@@ -5,6 +5,7 @@
 // screen size, also after a resize. With a record path the session's input is written as an input
 // recording when the app ends. The world must outlive the app.
 
+#include "desktop/EditorView.h"
 #include "desktop/FrameCapture.h"
 #include "desktop/SceneRenderer.h"
 #include "desktop/Window.h"
@@ -41,8 +42,9 @@ class App {
 
   // False when the window could not be opened (the reason is logged).
   bool IsOpen() const { return renderer_ != nullptr; }
-  // Takes the window's events, steps the world one frame and shows it. False,
-  // with nothing stepped, once the window has been closed.
+  // Takes the window's events, steps the world one frame (none while the
+  // editor view is on) and shows it. False, with nothing stepped, once the
+  // window has been closed.
   bool Frame();
   // Frames until the window is closed, or `maxFrames` frames (0: no limit).
   void Run(int maxFrames = 0);
@@ -56,11 +58,13 @@ class App {
   Window& GetWindow() { return window_; }
   SceneRenderer& Renderer() { return *renderer_; }
   WindowInput& Input() { return *input_; }
+  EditorView& Editor() { return editor_; }
 
  private:
   void PollEvents();
   void Handle(const SDL_Event& event);
   void MatchScreenToWindow();
+  void DrawFrame();
 
   engine::World& world_;
   AppOptions options_;
@@ -68,6 +72,7 @@ class App {
   std::unique_ptr<SceneRenderer> renderer_;
   WindowInput* input_ = nullptr;               // non-owning; owned by the world's input system
   engine::InputRecorder* recorder_ = nullptr;  // non-owning, likewise; none without a record path
+  EditorView editor_;
   bool closed_ = false;
 };
 

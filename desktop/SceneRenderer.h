@@ -8,6 +8,7 @@
 #include "desktop/SolidDrawer.h"
 #include "desktop/UiDrawer.h"
 #include "engine/core/Math.h"
+#include "engine/editor/GizmoSink.h"
 
 #include <SDL.h>
 
@@ -17,7 +18,8 @@ namespace desktop {
 
 inline constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-class SceneRenderer {
+// Also the sink of the editor view's gizmos, drawn as debug lines.
+class SceneRenderer final : public engine::GizmoSink {
  public:
   explicit SceneRenderer(SDL_Renderer& renderer, std::string fontPath = kDefaultFontPath);
 
@@ -27,6 +29,9 @@ class SceneRenderer {
   // A line drawn with the next frame only, in world space (spline outlines and other debug lines).
   void AddDebugLine(const engine::Vector3& from, const engine::Vector3& to, const engine::Color& color) {
     solids_.AddDebugLine(from, to, color);
+  }
+  void DrawLine(const engine::Vector3& from, const engine::Vector3& to, const engine::Color& color) override {
+    AddDebugLine(from, to, color);
   }
 
  private:

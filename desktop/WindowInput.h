@@ -32,6 +32,8 @@ class WindowInput final : public engine::InputSource {
 
   // KeyCode::None for keys the engine does not report.
   static engine::KeyCode KeyFor(SDL_Keycode key);
+  // A window position (origin top-left) in the engine's screen pixels.
+  engine::Vector2 FromWindow(int x, int y) const;
 
  private:
   static constexpr int kMouseFinger = 0;
@@ -42,7 +44,6 @@ class WindowInput final : public engine::InputSource {
   void HandleKey(const SDL_KeyboardEvent& key, bool pressed);
   // The engine finger of an SDL finger; a new one takes the lowest free id. -1 when none is free.
   int FingerOf(SDL_FingerID finger, bool claim);
-  engine::Vector2 FromWindow(int x, int y) const;
   void Queue(engine::InputEventKind kind, const engine::Vector2& position = {}, int finger = 0,
              engine::TouchPhase phase = engine::TouchPhase::Began, engine::KeyCode key = engine::KeyCode::None);
 

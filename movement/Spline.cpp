@@ -1,6 +1,7 @@
 #include "movement/Spline.h"
 
 #include "engine/core/Debug.h"
+#include "engine/editor/Gizmos.h"
 #include "engine/scene/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/World.h"
@@ -88,7 +89,18 @@ void Spline::ForEachSegment(Visit&& visit) const {
 }
 
 void Spline::DrawDebugCurve(const DebugLineSink& drawLine) const {
-  if (!debug || !drawLine) return;
+  if (debug && drawLine) DrawCurve(drawLine);
+}
+
+void Spline::OnDrawGizmos(engine::Gizmos& gizmos) {
+  DrawCurve([&gizmos](const Vector3& from, const Vector3& to, const engine::Color& color) {
+    gizmos.SetColor(color);
+    gizmos.DrawLine(from, to);
+  });
+}
+
+template <class Sink>
+void Spline::DrawCurve(Sink&& drawLine) const {
   const int samples = SamplesPerSegment();
   const float step = 1.0f / static_cast<float>(samples);
   ForEachSegment([&](const SplinePoint& from, const SplinePoint& to) {

@@ -5,6 +5,7 @@
 // it by moving objects. The path parameter t counts segments: on an open path
 // t = 1.5 is the middle of the segment from point 1 to point 2.
 
+#include "engine/editor/GizmoDrawer.h"
 #include "engine/scene/Component.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/core/Math.h"
@@ -21,7 +22,7 @@
 #include <optional>
 #include <vector>
 
-class Spline : public engine::Component {
+class Spline : public engine::Component, public engine::GizmoDrawer {
  public:
   // Receives the debug drawing: one coloured line between two world points.
   using DebugLineSink = std::function<void(const engine::Vector3&, const engine::Vector3&, const engine::Color&)>;
@@ -78,6 +79,8 @@ class Spline : public engine::Component {
   // The debug curve: a yellow line along each handle and red lines along
   // every segment, the closing one included on a loop.
   void DrawDebugCurve(const DebugLineSink& drawLine) const;
+  // The editor view always shows the debug curve, debug view or not.
+  void OnDrawGizmos(engine::Gizmos& gizmos) override;
 
   void Start() override;
   void Update() override;
@@ -148,6 +151,8 @@ class Spline : public engine::Component {
   template <class Visit>
   void ForEachSegment(Visit&& visit) const;
   void RefreshLine();
+  template <class Sink>
+  void DrawCurve(Sink&& drawLine) const;
 
   std::vector<SplinePoint> splinePoints;
   mutable SegmentCache cache;  // parallel to splinePoints

@@ -1,6 +1,8 @@
 #include "movement/Spline.h"
 
 #include "engine/core/Debug.h"
+#include "engine/editor/GizmoPass.h"
+#include "engine/editor/GizmoRecorder.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -237,6 +239,25 @@ TEST_F(SplineTest, DebugCurveDrawsHandlesAndSegmentsWhileDebugging) {
   EXPECT_EQ(std::count(colors.begin(), colors.end(), Color::Red()), 30);
   EXPECT_NEAR(Vec3::Distance(lastEnd, spline.GetPathPoints()[0].GetPointLocation()), 0.0f, 1e-3f)
       << "the debug form reaches the end of the closing segment";
+}
+
+TEST_F(SplineTest, TheEditorViewShowsTheDebugCurveWithTheDebugViewOff) {
+  AddTriangle();
+  spline.pointsInDebugSpline = 10;
+  GizmoRecorder recorder;
+  GizmoPass().Draw(world, recorder, nullptr);
+  std::vector<GizmoLine> debugLines;
+  spline.debug = true;
+  spline.DrawDebugCurve([&](const Vector3& from, const Vector3& to, const Color& color) {
+    debugLines.push_back({from, to, color});
+  });
+  ASSERT_EQ(recorder.Lines().size(), 2u * 12u);
+  ASSERT_EQ(debugLines.size(), recorder.Lines().size());
+  for (std::size_t i = 0; i < debugLines.size(); ++i) {
+    EXPECT_EQ(recorder.Lines()[i].from, debugLines[i].from);
+    EXPECT_EQ(recorder.Lines()[i].to, debugLines[i].to);
+    EXPECT_EQ(recorder.Lines()[i].color, debugLines[i].color);
+  }
 }
 
 class SplineAuthoringTest : public SplineTest {
