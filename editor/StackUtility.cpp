@@ -46,9 +46,22 @@ void AddCompoundCollider(SceneObject* parent, float height, float radius) {
   capsule.radius = radius;
 }
 
-float Scale(int index, int size, float start, float end) {
-  if (size == 1) return start;
-  return engine::Lerp(start, end, static_cast<float>(index) / static_cast<float>(size - 1));
+// The pile's parent at the pile's place and turn; none without a name.
+SceneObject* CreateParent(engine::World& world, const std::string& name, const Vector3& position, float angle) {
+  if (name.empty()) return nullptr;
+  SceneObject& parent = world.CreateObject(name);
+  parent.GetTransform().SetPosition(position);
+  parent.GetTransform().SetRotation(engine::Quat::AngleAxis(angle, engine::Vec3::Up));
+  return &parent;
+}
+
+// Scales object `index` of the pile: interpolated from the bottom's to the
+// top's, then varied. Returns the factor applied.
+float ScaleObject(engine::Transform& object, int index, int size, float start, float end, float variation) {
+  float scale = size == 1 ? start : engine::Lerp(start, end, static_cast<float>(index) / static_cast<float>(size - 1));
+  scale += engine::Random::Range(-scale * variation, scale * variation);
+  object.SetLocalScale(object.LocalScale() * scale);
+  return scale;
 }
 
 }  // namespace
@@ -83,13 +96,11 @@ std::vector<Ref<SceneObject>> StackUtility::CreateStack(
   engine::World& world = engine::World::Current();
   std::vector<Ref<SceneObject>> result;
   float angle = engine::Random::Range(-pStartRotationVariance, pStartRotationVariance) + pStackRotation;
-  SceneObject* parent = nullptr;
+  SceneObject* parent = CreateParent(world, pParentName, pStackPosition, angle);
   Vector3 base = pStackPosition;
-  if (!pParentName.empty()) {
-    parent = &world.CreateObject(pParentName);
+  if (parent) {
+    // From here on, placement is relative to the parent.
     result.emplace_back(parent);
-    parent->GetTransform().SetPosition(pStackPosition);
-    parent->GetTransform().SetRotation(engine::Quat::AngleAxis(angle, engine::Vec3::Up));
     base = engine::Vec3::Zero;
     angle = 0.0f;
   }
@@ -105,9 +116,7 @@ std::vector<Ref<SceneObject>> StackUtility::CreateStack(
     if (!source) continue;
     SceneObject& instance = world.Instantiate(*source, engine::Vec3::Zero, engine::Quat::Identity);
     engine::Transform& transform = instance.GetTransform();
-    float scale = Scale(i, pStackSize, pStartScale, pEndScale);
-    scale += engine::Random::Range(-scale * pScaleVariation, scale * pScaleVariation);
-    transform.SetLocalScale(transform.LocalScale() * scale);
+    const float scale = ScaleObject(transform, i, pStackSize, pStartScale, pEndScale, pScaleVariation);
 
     const std::optional<Bounds> bounds = FindBounds(&instance);
     if (!bounds) {
