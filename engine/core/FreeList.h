@@ -1,7 +1,11 @@
 #pragma once
 // Slot reuse shared by the engine's slot tables: a freed index is handed out
-// again before the table grows.
+// again before the table grows. Index 0 of every table is its none entry and
+// is never released.
 
+#include "engine/core/Assert.h"
+
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -13,10 +17,20 @@ std::uint32_t AcquireIndex(Table& entries, std::vector<std::uint32_t>& freeIndic
   if (!freeIndices.empty()) {
     const std::uint32_t index = freeIndices.back();
     freeIndices.pop_back();
+    ENGINE_ASSERT(index != 0 && index < entries.size(), "free list holds an index outside its table");
     return index;
   }
   entries.emplace_back();
   return static_cast<std::uint32_t>(entries.size() - 1);
+}
+
+// Makes `index` free for reuse; the caller has already cleared its entry.
+template <class Table>
+void ReleaseIndex(const Table& entries, std::vector<std::uint32_t>& freeIndices, std::uint32_t index) {
+  ENGINE_ASSERT(index != 0 && index < entries.size(), "released index is outside its table");
+  ENGINE_ASSERT(std::find(freeIndices.begin(), freeIndices.end(), index) == freeIndices.end(),
+                "index released twice");
+  freeIndices.push_back(index);
 }
 
 }  // namespace engine

@@ -35,6 +35,8 @@ class Collider : public Component {
   // The rigid body of this collider's own object, or none. A body on a parent
   // object does not count: such a collider is a static object of its own.
   RigidBody* AttachedRigidBody() const { return body_; }
+  // Enabled on an active object, so that it has its Bullet object.
+  bool InPhysicsWorld() const { return registered_; }
 
   void OnEnable() final;
   void OnDisable() final;

@@ -9,8 +9,8 @@ namespace {
 PhysicsWorld& Current() { return World::Current().Physics(); }
 }  // namespace
 
-int LayerMask::NameToLayer(std::string_view name) { return Current().NameToLayer(name); }
-std::string LayerMask::LayerToName(int layer) { return Current().LayerToName(layer); }
+int LayerMask::NameToLayer(std::string_view name) { return Current().Layers().NameToLayer(name); }
+std::string LayerMask::LayerToName(int layer) { return Current().Layers().LayerToName(layer); }
 
 int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
   unsigned mask = 0;

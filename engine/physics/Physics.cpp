@@ -14,7 +14,7 @@ bool Physics::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, int la
 }
 
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) { Current().IgnoreLayerCollision(a, b, ignore); }
-bool Physics::GetIgnoreLayerCollision(int a, int b) { return Current().GetIgnoreLayerCollision(a, b); }
+bool Physics::GetIgnoreLayerCollision(int a, int b) { return Current().Layers().Ignored(a, b); }
 Vector3 Physics::Gravity() { return Current().Gravity(); }
 void Physics::SetGravity(const Vector3& gravity) { Current().SetGravity(gravity); }
 

@@ -1,43 +1,26 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/Assert.h"
+#include "engine/core/Debug.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
-#include "engine/core/Debug.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 
-#include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 namespace engine {
 
 namespace {
 
-// Bits of a Bullet object's third user index; the first two hold the collider's id.
-constexpr int kTriggerFlag = 1;
-constexpr int kDynamicFlag = 2;  // the collider belongs to a non-kinematic rigid body
-
 constexpr float kMinMass = 1e-7f;
 constexpr float kSleepThreshold = 0.1f;
-
-ObjectId IdOf(const btCollisionObject& object) {
-  return {static_cast<std::uint32_t>(object.getUserIndex()), static_cast<std::uint32_t>(object.getUserIndex2())};
-}
-
-void SetId(btCollisionObject& object, ObjectId id, int flags) {
-  object.setUserIndex(static_cast<int>(id.index));
-  object.setUserIndex2(static_cast<int>(id.generation));
-  object.setUserIndex3(flags);
-}
-
-bool InBulletWorld(const btCollisionObject& object) { return object.getBroadphaseHandle() != nullptr; }
 
 // Asks the cache for the lines of [start, start + bytes). Inlined by force: a
 // call that has no effect would be dropped.
@@ -45,60 +28,17 @@ bool InBulletWorld(const btCollisionObject& object) { return object.getBroadphas
   for (std::size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(static_cast<const char*>(start) + offset);
 }
 
-bool LayerInRange(int layer) { return layer >= 0 && layer < 32; }
-
 // Bullet keeps (1 - damping)^seconds of the velocity; this keeps 1 - drag * step per step.
 float DampingFor(float drag, float step) {
   const float kept = Clamp01(1.0f - drag * step);
   return 1.0f - std::pow(kept, 1.0f / step);
 }
 
-bool Before(ObjectId a1, ObjectId b1, std::uint8_t k1, ObjectId a2, ObjectId b2, std::uint8_t k2) {
-  if (a1 != a2) return a1 < a2;
-  if (b1 != b2) return b1 < b2;
-  return k1 < k2;
-}
-
-// Ray hits filtered by the collider's layer only.
-struct LayerRayCallback final : btCollisionWorld::ClosestRayResultCallback {
-  LayerRayCallback(const btVector3& from, const btVector3& to, std::uint32_t layers)
-      : ClosestRayResultCallback(from, to), layers(layers) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return (static_cast<std::uint32_t>(proxy->m_collisionFilterGroup) & layers) != 0;
-  }
-  std::uint32_t layers;
-};
-
 }  // namespace
 
-// Moved objects refresh their boxes when their move is applied, so the step
-// itself refreshes only the dynamic bodies that Bullet moves.
-class PhysicsWorld::DynamicsWorld final : public btDiscreteDynamicsWorld {
- public:
-  DynamicsWorld(PhysicsWorld& owner, btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
-                btConstraintSolver* solver, btCollisionConfiguration* configuration)
-      : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), owner_(owner) {}
-  void updateAabbs() override { owner_.RefreshBodyAabbs(); }
-
- private:
-  PhysicsWorld& owner_;
-};
-
 PhysicsWorld::PhysicsWorld(World& world)
-    : world_(world),
-      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
-      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      emptyShape_(std::make_unique<btEmptyShape>()) {
-  auto broadphase = std::make_unique<btDbvtBroadphase>();
-  broadphase->m_deferedcollide = true;
-  broadphase_ = std::move(broadphase);
-  dynamics_ =
-      std::make_unique<DynamicsWorld>(*this, dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get());
-  dynamics_->setForceUpdateAllAabbs(false);
-  dynamics_->setGravity(ToBullet(gravity_));
-  layerMasks_.fill(~0u);
-  layerNames_[0] = "Default";
+    : world_(world), bullet_(layers_, [this] { RefreshBodyAabbs(); }), dispatcher_(world) {
+  bullet_.SetGravity(gravity_);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -141,7 +81,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     if (primary != body->primary_) SetPrimary(*body, primary);
   }
   Label(collider);
-  if (!collider.body_ || collider.body_->primary_ != &collider) Insert(*collider.object_, collider.builtLayer_);
+  if (!collider.body_ || collider.body_->primary_ != &collider) bullet_.Insert(*collider.object_, collider.builtLayer_);
   // Fields set right after AddComponent are read at the next step.
   collider.settingsPending_ = true;
   QueueSync(object);
@@ -165,17 +105,17 @@ void PhysicsWorld::RemoveCollider(Collider& collider, bool worldEnds) {
     if (body->primary_ == &collider) {
       body->primary_ = nullptr;
       if (worldEnds) {
-        Extract(*body->body_);
-        body->body_->setCollisionShape(emptyShape_.get());
+        bullet_.Extract(*body->body_);
+        body->body_->setCollisionShape(bullet_.EmptyShape());
       } else {
         SetPrimary(*body, ChoosePrimary(object));
       }
     }
   }
-  Extract(*collider.object_);
+  bullet_.Extract(*collider.object_);
   objects_.Release(collider.object_);
   collider.object_ = nullptr;
-  ReleaseShape(collider.Type().key, collider.builtKey_, collider.builtScale_);
+  shapes_.Release(collider.Type().key, collider.builtKey_, collider.builtScale_);
   collider.shape_ = nullptr;
 }
 
@@ -190,7 +130,7 @@ void PhysicsWorld::AddBody(RigidBody& body) {
   body.slot_ = static_cast<std::int32_t>(bodies_.size());
   bodies_.push_back(&body);
 
-  btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, emptyShape_.get());
+  btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, bullet_.EmptyShape());
   body.body_ = std::make_unique<btRigidBody>(info);
   body.body_->setSleepingThresholds(kSleepThreshold, kSleepThreshold);
   body.body_->setLinearVelocity(ToBullet(body.velocity_));
@@ -205,7 +145,7 @@ void PhysicsWorld::RemoveBody(RigidBody& body) {
   btRigidBody& bullet = *body.body_;
   body.velocity_ = FromBullet(bullet.getLinearVelocity());
   body.angularVelocity_ = FromBullet(bullet.getAngularVelocity());
-  Extract(bullet);
+  bullet_.Extract(bullet);
   ObjectEntry& entry = EntryOf(body.Owner());
   for (Collider* collider = entry.colliders; collider; collider = collider->next_) {
     collider->body_ = nullptr;
@@ -226,8 +166,8 @@ void PhysicsWorld::RemoveBody(RigidBody& body) {
 
 // Not while contacts are raised: those buffers are being walked.
 void PhysicsWorld::ReserveBuffers(std::size_t pairs) {
-  if (dispatching_ || pairs <= current_.capacity()) return;
-  for (auto* buffer : {&current_, &previous_, &exits_, &enters_, &stays_}) buffer->reserve(pairs);
+  if (dispatcher_.Raising() || pairs <= contacts_.Capacity()) return;
+  contacts_.Reserve(pairs);
 }
 
 // The first solid collider of the object, else its first collider.
@@ -241,11 +181,11 @@ Collider* PhysicsWorld::ChoosePrimary(const SceneObject& object) {
 
 void PhysicsWorld::SetPrimary(RigidBody& body, Collider* primary) {
   btRigidBody& bullet = *body.body_;
-  Extract(bullet);
+  bullet_.Extract(bullet);
   if (body.primary_ && body.primary_ != primary) Reinsert(*body.primary_, bullet.getWorldTransform());
   body.primary_ = primary;
-  if (primary) Extract(*primary->object_);
-  bullet.setCollisionShape(primary ? primary->shape_ : emptyShape_.get());
+  if (primary) bullet_.Extract(*primary->object_);
+  bullet.setCollisionShape(primary ? primary->shape_ : bullet_.EmptyShape());
   ConfigureBody(body, body.appliedStep_);
   const Transform& transform = body.GetTransform();
   const btTransform pose = BodyPose(body, transform.Position(), transform.Rotation());
@@ -254,16 +194,16 @@ void PhysicsWorld::SetPrimary(RigidBody& body, Collider* primary) {
   if (primary) {
     Label(*primary);
   } else {
-    SetId(bullet, {}, 0);
+    BulletWorld::Tag(bullet, {}, 0);
   }
-  Insert(bullet, body.Owner().Layer());
+  bullet_.Insert(bullet, body.Owner().Layer());
 }
 
 // A collider that stops shaping a body becomes a static object where the body is.
 void PhysicsWorld::Reinsert(Collider& collider, const btTransform& pose) {
   collider.object_->setWorldTransform(pose);
   collider.placedRotation_ = FromBullet(pose.getRotation());
-  Insert(*collider.object_, collider.builtLayer_);
+  bullet_.Insert(*collider.object_, collider.builtLayer_);
 }
 
 // Mass, flags, gravity and damping of a body that is out of the Bullet world.
@@ -304,33 +244,13 @@ btTransform PhysicsWorld::BodyPose(const RigidBody& body, const Vector3& positio
 
 void PhysicsWorld::Label(Collider& collider) const {
   const RigidBody* body = collider.body_;
-  const int flags = (collider.builtTrigger_ ? kTriggerFlag : 0) | (body && !body->appliedKinematic_ ? kDynamicFlag : 0);
-  SetId(*collider.object_, collider.Id(), flags);
+  const int flags = (collider.builtTrigger_ ? BulletWorld::kTriggerTag : 0) |
+                    (body && !body->appliedKinematic_ ? BulletWorld::kDynamicTag : 0);
+  BulletWorld::Tag(*collider.object_, collider.Id(), flags);
   int responseFlags = collider.object_->getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
   if (collider.builtTrigger_) responseFlags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   collider.object_->setCollisionFlags(responseFlags);
-  if (body && body->primary_ == &collider) SetId(*body->body_, collider.Id(), flags);
-}
-
-void PhysicsWorld::Insert(btCollisionObject& object, int layer) {
-  const int group = static_cast<int>(1u << layer);
-  const int mask = static_cast<int>(layerMasks_[static_cast<std::size_t>(layer)]);
-  if (btRigidBody* body = btRigidBody::upcast(&object)) {
-    dynamics_->addRigidBody(body, group, mask);
-  } else {
-    dynamics_->addCollisionObject(&object, group, mask);
-  }
-  dynamics_->updateSingleAabb(&object);
-}
-
-void PhysicsWorld::Extract(btCollisionObject& object) {
-  if (InBulletWorld(object)) dynamics_->removeCollisionObject(&object);
-}
-
-// Drops the cached narrowphase state of the object's pairs (after a shape change).
-void PhysicsWorld::CleanPairs(btCollisionObject& object) {
-  if (!InBulletWorld(object)) return;
-  broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(object.getBroadphaseHandle(), dispatcher_.get());
+  if (body && body->primary_ == &collider) BulletWorld::Tag(*body->body_, collider.Id(), flags);
 }
 
 // --- moves -------------------------------------------------------------------------
@@ -412,7 +332,7 @@ void PhysicsWorld::SyncCollider(Collider& collider) {
 
   if (relayered) {
     collider.builtLayer_ = layer;
-    Extract(object);
+    bullet_.Extract(object);
   }
   if (moved) {
     // In place: a static object's revision count is of no use to anything here.
@@ -431,9 +351,9 @@ void PhysicsWorld::SyncCollider(Collider& collider) {
     }
   }
   if (relayered) {
-    Insert(object, layer);
+    bullet_.Insert(object, layer);
   } else {
-    dynamics_->updateSingleAabb(&object);
+    bullet_.UpdateAabb(object);
   }
 }
 
@@ -454,31 +374,19 @@ bool PhysicsWorld::RefreshShape(Collider& collider, const Vector3& scale) {
   const bool triggerChanged = collider.builtTrigger_ != collider.isTrigger;
   collider.builtTrigger_ = collider.isTrigger;
   collider.object_->setCollisionShape(collider.shape_);
-  CleanPairs(*collider.object_);
+  bullet_.CleanPairs(*collider.object_);
   // The body's shape, or which collider gives it, may have changed.
   RigidBody* body = collider.body_;
   if (body && (triggerChanged || body->primary_ == &collider)) SetPrimary(*body, ChoosePrimary(collider.Owner()));
   Label(collider);
-  if (hadShape) ReleaseShape(collider.Type().key, oldKey, oldScale);
+  if (hadShape) shapes_.Release(collider.Type().key, oldKey, oldScale);
   return true;
 }
 
-PhysicsWorld::ShapeKey PhysicsWorld::ShapeKeyOf(TypeKey type, const Vector4& settings, const Vector3& scale) {
-  const Vector3 size = glm::abs(scale);
-  return {reinterpret_cast<std::uintptr_t>(type),
-          {settings.x, settings.y, settings.z, settings.w, size.x, size.y, size.z}};
-}
-
 btCollisionShape* PhysicsWorld::AcquireShape(const Collider& collider, const Vector4& settings, const Vector3& scale) {
-  SharedShape& shared = shapes_[ShapeKeyOf(collider.Type().key, settings, scale)];
-  if (!shared.shape) shared.shape = collider.BuildShape(glm::abs(scale));
-  ++shared.users;
-  return shared.shape.get();
-}
-
-void PhysicsWorld::ReleaseShape(TypeKey type, const Vector4& settings, const Vector3& scale) {
-  const auto found = shapes_.find(ShapeKeyOf(type, settings, scale));
-  if (found != shapes_.end() && --found->second.users == 0) shapes_.erase(found);
+  const TypeKey type = collider.Type().key;
+  if (btCollisionShape* shared = shapes_.Share(type, settings, scale)) return shared;
+  return shapes_.Add(type, settings, scale, collider.BuildShape(glm::abs(scale)));
 }
 
 // Body settings changed since the last step, and pending MovePosition/MoveRotation.
@@ -487,9 +395,9 @@ void PhysicsWorld::PrepareBodies(float step) {
     if (body->mass != body->appliedMass_ || body->isKinematic != body->appliedKinematic_ ||
         body->useGravity != body->appliedGravity_ || body->drag != body->appliedDrag_ ||
         body->angularDrag != body->appliedAngularDrag_ || step != body->appliedStep_) {
-      Extract(*body->body_);
+      bullet_.Extract(*body->body_);
       ConfigureBody(*body, step);
-      Insert(*body->body_, body->Owner().Layer());
+      bullet_.Insert(*body->body_, body->Owner().Layer());
       for (Collider* collider = EntryOf(body->Owner()).colliders; collider; collider = collider->next_) {
         Label(*collider);
       }
@@ -506,7 +414,7 @@ void PhysicsWorld::PrepareBodies(float step) {
       bullet.setInterpolationWorldTransform(pose);
       bullet.activate(true);
     }
-    dynamics_->updateSingleAabb(&bullet);
+    bullet_.UpdateAabb(bullet);
     body->movedThisStep_ = true;
   }
 }
@@ -514,7 +422,7 @@ void PhysicsWorld::PrepareBodies(float step) {
 void PhysicsWorld::RefreshBodyAabbs() {
   for (RigidBody* body : bodies_) {
     btRigidBody& bullet = *body->body_;
-    if (bullet.isActive() && !bullet.isStaticOrKinematicObject()) dynamics_->updateSingleAabb(&bullet);
+    if (bullet.isActive() && !bullet.isStaticOrKinematicObject()) bullet_.UpdateAabb(bullet);
   }
 }
 
@@ -537,15 +445,12 @@ void PhysicsWorld::WriteBack(RigidBody& body) {
 // --- the step ------------------------------------------------------------------------
 
 void PhysicsWorld::Step(float seconds) {
+  ENGINE_ASSERT(world_.GetTime().inFixedStep && !dispatcher_.Raising(),
+                "a physics step outside a fixed step or while its contacts are raised");
   SyncMoved();
   PrepareBodies(seconds);
-  if (bodies_.empty()) {
-    // Nothing to simulate: collision detection is the whole step.
-    dynamics_->getDispatchInfo().m_timeStep = seconds;
-    dynamics_->performDiscreteCollisionDetection();
-  } else {
-    dynamics_->stepSimulation(seconds, 0);
-  }
+  // Nothing to simulate without bodies: collision detection is the whole step.
+  bullet_.Step(seconds, !bodies_.empty());
   for (RigidBody* body : bodies_) {
     const bool simulated = !body->appliedKinematic_ && body->body_->isActive();
     if (!simulated && !body->movedThisStep_) continue;
@@ -559,157 +464,15 @@ void PhysicsWorld::Step(float seconds) {
 
 void PhysicsWorld::CollectContacts() {
   ReserveBuffers(colliderCount_);
-  std::swap(current_, previous_);
-  current_.clear();
+  contacts_.BeginStep();
   points_.clear();
-  const int manifolds = dispatcher_->getNumManifolds();
-  for (int i = 0; i < manifolds; ++i) {
-    btPersistentManifold& manifold = *dispatcher_->getManifoldByIndexInternal(i);
-    Collect(manifold);
-    // Contacts that the solver does not use are found afresh in every step, so
-    // that a point kept from an earlier step cannot make touching shapes
-    // overlap. Pairs asleep on both sides keep theirs: Bullet skips them.
-    const btCollisionObject* body0 = manifold.getBody0();
-    const btCollisionObject* body1 = manifold.getBody1();
-    if ((body0->isActive() || body1->isActive()) && !dispatcher_->needsResponse(body0, body1)) manifold.clearManifold();
-  }
-  std::sort(current_.begin(), current_.end(), [](const PairRecord& x, const PairRecord& y) {
-    return Before(x.a, x.b, static_cast<std::uint8_t>(x.kind), y.a, y.b, static_cast<std::uint8_t>(y.kind));
-  });
-  DiffContacts();
+  bullet_.CollectContacts(contacts_, points_);
+  contacts_.EndStep();
 }
-
-// Records the manifold's pair when its shapes overlap, with its points for a solid pair.
-void PhysicsWorld::Collect(const btPersistentManifold& manifold) {
-  const int count = manifold.getNumContacts();
-  int first = 0;
-  while (first < count && !(manifold.getContactPoint(first).getDistance() < 0.0f)) ++first;
-  if (first == count) return;
-  const btCollisionObject& body0 = *manifold.getBody0();
-  const btCollisionObject& body1 = *manifold.getBody1();
-  const int flags = body0.getUserIndex3() | body1.getUserIndex3();
-  if (!(flags & (kTriggerFlag | kDynamicFlag))) return;
-  PairRecord pair;
-  pair.a = IdOf(body0);
-  pair.b = IdOf(body1);
-  if (!pair.a || !pair.b) return;
-  // Normals are kept pointing from b towards a; Bullet's point from body1 to body0.
-  const bool flipped = pair.b < pair.a;
-  if (flipped) std::swap(pair.a, pair.b);
-  pair.kind = (flags & kTriggerFlag) ? ContactKind::Trigger : ContactKind::Collision;
-  pair.firstPoint = static_cast<std::uint32_t>(points_.size());
-  if (pair.kind == ContactKind::Collision) {
-    for (int p = first; p < count; ++p) {
-      const btManifoldPoint& point = manifold.getContactPoint(p);
-      if (!(point.getDistance() < 0.0f)) continue;
-      const Vector3 normal = FromBullet(point.m_normalWorldOnB);
-      points_.push_back({(FromBullet(point.getPositionWorldOnA()) + FromBullet(point.getPositionWorldOnB())) * 0.5f,
-                         flipped ? -normal : normal, point.getDistance()});
-    }
-  }
-  pair.pointCount = static_cast<std::uint32_t>(points_.size()) - pair.firstPoint;
-  current_.push_back(pair);
-}
-
-void PhysicsWorld::DiffContacts() {
-  exits_.clear();
-  enters_.clear();
-  stays_.clear();
-  std::size_t i = 0;
-  std::size_t j = 0;
-  while (i < previous_.size() || j < current_.size()) {
-    if (j == current_.size()) {
-      exits_.push_back(previous_[i++]);
-      continue;
-    }
-    if (i == previous_.size()) {
-      enters_.push_back(current_[j++]);
-      continue;
-    }
-    const PairRecord& before = previous_[i];
-    const PairRecord& now = current_[j];
-    const auto kb = static_cast<std::uint8_t>(before.kind);
-    const auto kn = static_cast<std::uint8_t>(now.kind);
-    if (Before(before.a, before.b, kb, now.a, now.b, kn)) {
-      exits_.push_back(previous_[i++]);
-    } else if (Before(now.a, now.b, kn, before.a, before.b, kb)) {
-      enters_.push_back(current_[j++]);
-    } else {
-      stays_.push_back(current_[j++]);
-      ++i;
-    }
-  }
-}
-
-// --- dispatch ----------------------------------------------------------------------
 
 void PhysicsWorld::DispatchContacts() {
-  dispatching_ = true;
-  for (const PairRecord& pair : exits_) Deliver(pair, ContactPhase::Exit);
-  for (const PairRecord& pair : enters_) Deliver(pair, ContactPhase::Enter);
-  for (const PairRecord& pair : stays_) Deliver(pair, ContactPhase::Stay);
-  dispatching_ = false;
-}
-
-void PhysicsWorld::Deliver(const PairRecord& pair, ContactPhase phase) {
-  const auto inWorld = [this](ObjectId id) {
-    auto* collider = static_cast<Collider*>(world_.Resolve(id));
-    return collider && collider->IsLive() && collider->registered_ ? collider : nullptr;
-  };
-  Collider* a = inWorld(pair.a);
-  Collider* b = inWorld(pair.b);
-  if (!a || !b) return;
-  Notify(*a, *b, pair, phase, false);
-  // Only immediate destruction frees a collider during the frame.
-  a = static_cast<Collider*>(world_.Resolve(pair.a));
-  b = static_cast<Collider*>(world_.Resolve(pair.b));
-  if (a && b) Notify(*b, *a, pair, phase, true);
-}
-
-void PhysicsWorld::Notify(Collider& self, Collider& other, const PairRecord& pair, ContactPhase phase, bool flipped) {
-  if (pair.kind == ContactKind::Trigger) {
-    NotifyComponents(self.Owner(), other, phase);
-    return;
-  }
-  sideContacts_.clear();
-  if (phase != ContactPhase::Exit) {
-    for (std::uint32_t k = 0; k < pair.pointCount; ++k) {
-      ContactPoint point = points_[pair.firstPoint + k];
-      if (flipped) point.normal = -point.normal;
-      sideContacts_.push_back(point);
-    }
-  }
-  Collision collision;
-  collision.collider = &other;
-  collision.rigidBody = other.AttachedRigidBody();
-  collision.contacts = sideContacts_;
-  const RigidBody* own = self.AttachedRigidBody();
-  collision.relativeVelocity =
-      (collision.rigidBody ? collision.rigidBody->Velocity() : Vec3::Zero) - (own ? own->Velocity() : Vec3::Zero);
-  NotifyComponents(self.Owner(), collision, phase);
-}
-
-// Components added by a callback wait for the next step; removed ones are skipped.
-void PhysicsWorld::NotifyComponents(SceneObject& object, Collider& other, ContactPhase phase) {
-  void (Component::*hook)(Collider&) = phase == ContactPhase::Enter  ? &Component::OnTriggerEnter
-                                       : phase == ContactPhase::Stay ? &Component::OnTriggerStay
-                                                                     : &Component::OnTriggerExit;
-  const std::size_t count = object.Components().size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* component = object.Components()[i];
-    if (component->IsLive()) world_.Guard([&] { (component->*hook)(other); });
-  }
-}
-
-void PhysicsWorld::NotifyComponents(SceneObject& object, const Collision& collision, ContactPhase phase) {
-  void (Component::*hook)(const Collision&) = phase == ContactPhase::Enter  ? &Component::OnCollisionEnter
-                                              : phase == ContactPhase::Stay ? &Component::OnCollisionStay
-                                                                            : &Component::OnCollisionExit;
-  const std::size_t count = object.Components().size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* component = object.Components()[i];
-    if (component->IsLive()) world_.Guard([&] { (component->*hook)(collision); });
-  }
+  ENGINE_ASSERT(world_.GetTime().inFixedStep, "contacts raised outside a fixed step");
+  dispatcher_.Raise(contacts_, points_);
 }
 
 // --- queries and settings -------------------------------------------------------------
@@ -719,24 +482,14 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, i
   const bool finite = std::isfinite(ray.origin.x) && std::isfinite(ray.origin.y) && std::isfinite(ray.origin.z);
   if (!finite || Vec3::SqrMagnitude(direction) == 0.0f || !(maxDistance > 0.0f)) return false;
   SyncMoved();
-  // Beyond the farthest corner of everything there is nothing to hit, and a
-  // shorter ray keeps the hit fraction precise.
-  btVector3 low;
-  btVector3 high;
-  broadphase_->getBroadphaseAabb(low, high);
-  const Vector3 far = glm::max(glm::abs(ray.origin - FromBullet(low)), glm::abs(ray.origin - FromBullet(high)));
-  const float length = std::min(maxDistance, Vec3::Magnitude(far) + 1.0f);
-  const btVector3 from = ToBullet(ray.origin);
-  const btVector3 to = ToBullet(ray.origin + direction * length);
-  LayerRayCallback callback(from, to, static_cast<std::uint32_t>(layerMask));
-  dynamics_->rayTest(from, to, callback);
-  if (!callback.hasHit()) return false;
-  auto* collider = static_cast<Collider*>(world_.Resolve(IdOf(*callback.m_collisionObject)));
+  BulletWorld::RayHit found;
+  if (!bullet_.RayTest(ray.origin, direction, maxDistance, static_cast<std::uint32_t>(layerMask), found)) return false;
+  auto* collider = static_cast<Collider*>(world_.Resolve(found.collider));
   if (!collider) return false;
   hit.collider = collider;
-  hit.point = FromBullet(callback.m_hitPointWorld);
-  hit.normal = Vec3::Normalized(FromBullet(callback.m_hitNormalWorld));
-  hit.distance = callback.m_closestHitFraction * length;
+  hit.point = found.point;
+  hit.normal = found.normal;
+  hit.distance = found.distance;
   return true;
 }
 
@@ -759,87 +512,18 @@ Bounds PhysicsWorld::BoundsOf(const Collider& collider) {
 
 void PhysicsWorld::SetGravity(const Vector3& gravity) {
   gravity_ = gravity;
-  dynamics_->setGravity(ToBullet(gravity));
+  bullet_.SetGravity(gravity);
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
-  if (!LayerInRange(a) || !LayerInRange(b)) {
-    Debug::LogError("A layer must be between 0 and 31.");
-    return;
-  }
-  const auto ua = static_cast<std::size_t>(a);
-  const auto ub = static_cast<std::size_t>(b);
-  if (ignore) {
-    layerMasks_[ua] &= ~(1u << b);
-    layerMasks_[ub] &= ~(1u << a);
-  } else {
-    layerMasks_[ua] |= 1u << b;
-    layerMasks_[ub] |= 1u << a;
-  }
-  // Re-adding with the new masks drops the pairs that are now ignored and finds the allowed ones.
-  const std::uint32_t affected = (1u << a) | (1u << b);
-  refiltered_.clear();
-  const btCollisionObjectArray& objects = dynamics_->getCollisionObjectArray();
-  for (int i = 0; i < objects.size(); ++i) {
-    const auto group = static_cast<std::uint32_t>(objects[i]->getBroadphaseHandle()->m_collisionFilterGroup);
-    if (group & affected) refiltered_.push_back(objects[i]);
-  }
-  for (btCollisionObject* object : refiltered_) {
-    const int layer =
-        std::countr_zero(static_cast<std::uint32_t>(object->getBroadphaseHandle()->m_collisionFilterGroup));
-    Extract(*object);
-    Insert(*object, layer);
-  }
+  if (layers_.SetIgnored(a, b, ignore)) bullet_.Refilter(a, b);
 }
 
-bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
-  if (!LayerInRange(a) || !LayerInRange(b)) return false;
-  return (layerMasks_[static_cast<std::size_t>(a)] & (1u << b)) == 0;
-}
+void PhysicsWorld::SetLayerName(int layer, std::string name) { layers_.SetLayerName(layer, std::move(name)); }
 
-int PhysicsWorld::NameToLayer(std::string_view name) const {
-  if (name.empty()) return -1;
-  for (std::size_t i = 0; i < layerNames_.size(); ++i) {
-    if (layerNames_[i] == name) return static_cast<int>(i);
-  }
-  return -1;
-}
-
-std::string PhysicsWorld::LayerToName(int layer) const {
-  return LayerInRange(layer) ? layerNames_[static_cast<std::size_t>(layer)] : std::string();
-}
-
-void PhysicsWorld::SetLayerName(int layer, std::string name) {
-  if (!LayerInRange(layer)) {
-    Debug::LogError("A layer must be between 0 and 31.");
-    return;
-  }
-  layerNames_[static_cast<std::size_t>(layer)] = std::move(name);
-}
-
-// Bullet's pair cache and manifold list grow when more pairs meet than ever
-// before and cannot reserve: adding and removing stand-ins grows them now.
 void PhysicsWorld::ReservePairs(std::size_t pairs) {
   ReserveBuffers(pairs);
-  btOverlappingPairCache& cache = *broadphase_->getOverlappingPairCache();
-  btCollisionObject standIn;
-  standIn.setCollisionShape(emptyShape_.get());
-  std::vector<btBroadphaseProxy> proxies(pairs + 1);
-  for (std::size_t k = 0; k < proxies.size(); ++k) {
-    proxies[k].m_uniqueId = -1 - static_cast<int>(k);  // apart from the real proxies' ids
-    proxies[k].m_collisionFilterGroup = -1;
-    proxies[k].m_collisionFilterMask = -1;
-  }
-  for (std::size_t k = 1; k < proxies.size(); ++k) cache.addOverlappingPair(&proxies[0], &proxies[k]);
-  for (std::size_t k = 1; k < proxies.size(); ++k)
-    cache.removeOverlappingPair(&proxies[0], &proxies[k], dispatcher_.get());
-  std::vector<btPersistentManifold*> manifolds(pairs);
-  for (btPersistentManifold*& manifold : manifolds) manifold = dispatcher_->getNewManifold(&standIn, &standIn);
-  for (btPersistentManifold* manifold : manifolds) dispatcher_->releaseManifold(manifold);
-}
-
-std::size_t PhysicsWorld::PairCount() const {
-  return static_cast<std::size_t>(broadphase_->getOverlappingPairCache()->getNumOverlappingPairs());
+  bullet_.ReservePairs(pairs);
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
-#include "engine/scene/World.h"
+#include "engine/scene/WorldInternals.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +38,7 @@ void NotifyCollision(World& world, SceneObject& target, SceneObject& with) {
   for (std::size_t i = 0, count = components.size(); i < count; ++i) {
     if (!target.IsLive() || with.State() == ObjectState::Destroyed) return;
     Component* component = components[i];
-    if (component->IsLive()) world.Guard([&] { component->OnParticleCollision(with); });
+    if (component->IsLive()) WorldInternals::Guard(world, [&] { component->OnParticleCollision(with); });
   }
 }
 }  // namespace
@@ -230,10 +230,10 @@ void ParticleSystem::ReportStop() {
   for (std::size_t i = 0, count = components.size(); i < count && IsLive(); ++i) {
     if (!components[i]->IsLive()) continue;
     if (auto* handler = dynamic_cast<ParticleSystemStopHandler*>(components[i])) {
-      world.Guard([&] { handler->OnParticleSystemStopped(*this); });
+      WorldInternals::Guard(world, [&] { handler->OnParticleSystemStopped(*this); });
     }
   }
-  world.Guard([this] { stopped_.Raise(*this); });
+  WorldInternals::Guard(world, [this] { stopped_.Raise(*this); });
 }
 
 void ParticleSystem::ReportCollision(SceneObject& other) {

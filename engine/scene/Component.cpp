@@ -1,7 +1,7 @@
 #include "engine/scene/Component.h"
 
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/World.h"
+#include "engine/scene/WorldInternals.h"
 
 namespace engine {
 
@@ -17,7 +17,7 @@ std::string Component::ToString() const { return Name() + " (" + TypeName() + ")
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
-  owner_->GetWorld().SetComponentEnabled(*this, enabled);
+  WorldInternals::SetComponentEnabled(owner_->GetWorld(), *this, enabled);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

@@ -3,7 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/World.h"
+#include "engine/scene/WorldInternals.h"
 
 namespace engine {
 
@@ -23,9 +23,9 @@ void SceneObject::SetActive(bool active) {
   activeSelf_ = active;
   if (wasActive == ActiveInHierarchy()) return;
   if (active) {
-    world_->ActivateHierarchy(*this);
+    WorldInternals::ActivateHierarchy(*world_, *this);
   } else {
-    world_->DeactivateHierarchy(*this);
+    WorldInternals::DeactivateHierarchy(*world_, *this);
   }
 }
 

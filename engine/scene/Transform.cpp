@@ -3,7 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/World.h"
+#include "engine/scene/WorldInternals.h"
 
 #include <algorithm>
 
@@ -122,8 +122,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Changed();
   }
   const bool isActive = Owner().ActiveInHierarchy();
-  if (wasActive && !isActive) Owner().GetWorld().DeactivateHierarchy(Owner());
-  if (!wasActive && isActive) Owner().GetWorld().ActivateHierarchy(Owner());
+  if (wasActive && !isActive) WorldInternals::DeactivateHierarchy(Owner().GetWorld(), Owner());
+  if (!wasActive && isActive) WorldInternals::ActivateHierarchy(Owner().GetWorld(), Owner());
 }
 
 Transform* Transform::GetChild(int index) const {

@@ -1,11 +1,13 @@
 #include "engine/scene/World.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Debug.h"
 #include "engine/core/FreeList.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/WorldInternals.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +37,7 @@ ObjectId RemapCopiedId(ObjectId id) {
 }
 
 void AttachComponent(SceneObject& owner, Component* component, const ComponentType& type) {
-  owner.GetWorld().AttachComponent(owner, component, type);
+  WorldInternals::AttachComponent(owner.GetWorld(), owner, component, type);
 }
 }  // namespace detail
 
@@ -74,8 +76,15 @@ std::uint32_t World::AcquireSlot() {
   return index;
 }
 
+// Frees a slot that holds no object (any more).
+void World::FreeSlot(std::uint32_t index) {
+  slots_[index].generation = 0;
+  ReleaseIndex(slots_, freeSlots_, index);
+}
+
 ObjectId World::Occupy(std::uint32_t index, Object* object) {
   Slot& slot = slots_[index];
+  ENGINE_ASSERT(slot.generation != 0 && !slot.object, "object placed in a slot that is free or taken");
   slot.object.reset(object);
   object->id_ = {index, slot.generation};
   object->instanceId_ = nextInstanceId_++;
@@ -88,9 +97,10 @@ ObjectId World::Adopt(Object* object) { return Occupy(AcquireSlot(), object); }
 
 void World::Release(Object& object) {
   Slot& slot = slots_[object.id_.index];
-  slot.generation = 0;
+  ENGINE_ASSERT(slot.generation == object.id_.generation && slot.object.get() == &object,
+                "released object does not hold its slot");
   graveyard_.push_back(std::move(slot.object));
-  freeSlots_.push_back(object.id_.index);
+  FreeSlot(object.id_.index);
   object.state_ = ObjectState::Destroyed;
   --liveObjects_;
   ++releasedObjects_;
@@ -99,7 +109,9 @@ void World::Release(Object& object) {
 Object* World::Resolve(ObjectId id) const {
   if (id.index == 0 || id.index >= slots_.size()) return nullptr;
   const Slot& slot = slots_[id.index];
-  return slot.generation == id.generation && id.generation != 0 ? slot.object.get() : nullptr;
+  if (slot.generation != id.generation || id.generation == 0) return nullptr;
+  ENGINE_ASSERT(!slot.object || slot.object->id_ == id, "slot holds an object of another id");
+  return slot.object.get();
 }
 
 // --- creation ----------------------------------------------------------------
@@ -195,7 +207,7 @@ SceneObject& World::CopyHierarchy(const SceneObject& original, Transform* parent
       const ObjectId id = pendingComponents[next++].second;
       Component* copy = component->type_->clone ? component->type_->clone(*component) : nullptr;
       if (!copy) {
-        freeSlots_.push_back(id.index);
+        FreeSlot(id.index);
         Debug::LogError("Component " + component->TypeName() + " of " + sources[s]->name_ + " cannot be copied.");
         continue;
       }

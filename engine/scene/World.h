@@ -109,7 +109,10 @@ class World {
   void BeginActivationBatch();
   void EndActivationBatch();
 
-  // Internal: called by the parts of the engine.
+ private:
+  // The engine's own parts reach the operations below through it.
+  friend class WorldInternals;
+
   void AttachComponent(SceneObject& owner, Component* component, const ComponentType& type);
   void RefreshActivation(SceneObject& object);
   void ActivateHierarchy(SceneObject& object);
@@ -119,7 +122,6 @@ class World {
   void Guard(F&& callback);
   void LogException(const char* what);
 
- private:
   struct Slot {
     std::unique_ptr<Object> object;
     std::uint32_t generation = 0;  // 0 while free
@@ -131,6 +133,7 @@ class World {
   enum Phase { FramePhase = 0, FixedPhase = 1, LatePhase = 2 };
 
   std::uint32_t AcquireSlot();
+  void FreeSlot(std::uint32_t index);
   ObjectId Occupy(std::uint32_t index, Object* object);
   ObjectId Adopt(Object* object);
   SceneObject& NewSceneObject(std::string name, bool isTemplate);

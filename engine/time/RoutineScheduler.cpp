@@ -1,10 +1,11 @@
 #include "engine/time/RoutineScheduler.h"
 
 #include "engine/scene/Component.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Debug.h"
 #include "engine/core/FreeList.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/World.h"
+#include "engine/scene/WorldInternals.h"
 
 namespace engine {
 
@@ -12,9 +13,9 @@ void Routine::promise_type::unhandled_exception() {
   try {
     throw;
   } catch (const std::exception& failure) {
-    World::Current().LogException(failure.what());
+    WorldInternals::LogException(World::Current(), failure.what());
   } catch (...) {
-    World::Current().LogException("Unknown failure");
+    WorldInternals::LogException(World::Current(), "Unknown failure");
   }
 }
 
@@ -108,12 +109,13 @@ void RoutineScheduler::Resume(std::uint32_t index) {
 
 void RoutineScheduler::Free(std::uint32_t index) {
   Entry& entry = entries_[index];
+  ENGINE_ASSERT(entry.handle && !entry.executing, "routine freed twice or while it runs");
   if (Component* owner = OwnerOf(entry)) --owner->routineCount_;
   entry.handle.destroy();
   entry.handle = {};
   entry.stopRequested = false;
   ++entry.generation;
-  free_.push_back(index);
+  ReleaseIndex(entries_, free_, index);
   --running_;
 }
 

@@ -1,9 +1,10 @@
 #include "engine/time/TweenSystem.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Debug.h"
 #include "engine/core/FreeList.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/World.h"
+#include "engine/scene/WorldInternals.h"
 
 #include <cmath>
 #include <utility>
@@ -71,6 +72,7 @@ void TweenSystem::Clear() {
 
 void TweenSystem::End(std::uint32_t index) {
   Entry& entry = entries_[index];
+  ENGINE_ASSERT(entry.running, "tween ended twice");
   entry.running = false;
   ++entry.generation;
   if (entry.hasKey) keys_.erase(entry.key);
@@ -103,20 +105,22 @@ void TweenSystem::Advance(std::uint32_t index, float deltaTime) {
   if (entry.kind == Kind::Position) {
     const Vector3 value = Vec3::Lerp(entry.position.from, entry.position.to, fraction);
     target->SetPosition(value);
-    if (entry.position.onProgress) world_.Guard([&] { entry.position.onProgress(value); });
+    if (entry.position.onProgress) WorldInternals::Guard(world_, [&] { entry.position.onProgress(value); });
   } else {
     const Quaternion value = Quat::Slerp(entry.rotation.from, entry.rotation.to, fraction);
     target->SetRotation(value);
-    if (entry.rotation.onProgress) world_.Guard([&] { entry.rotation.onProgress(value); });
+    if (entry.rotation.onProgress) WorldInternals::Guard(world_, [&] { entry.rotation.onProgress(value); });
   }
   // A progress call may have stopped or replaced this tween.
   if (fraction < 1.0f || entry.generation != generation) return;
   End(index);
   auto& onComplete = entry.kind == Kind::Position ? entry.position.onComplete : entry.rotation.onComplete;
-  if (onComplete) world_.Guard([&] { onComplete(); });
+  if (onComplete) WorldInternals::Guard(world_, [&] { onComplete(); });
 }
 
+// Not while ticking: the tick walks the active list.
 void TweenSystem::Compact() {
+  ENGINE_ASSERT(!ticking_, "tweens compacted during their tick");
   std::size_t write = 0;
   for (const std::uint32_t index : active_) {
     Entry& entry = entries_[index];
@@ -127,7 +131,7 @@ void TweenSystem::Compact() {
     entry.target.Reset();
     entry.position = {};
     entry.rotation = {};
-    free_.push_back(index);
+    ReleaseIndex(entries_, free_, index);
   }
   active_.resize(write);
   ended_ = false;

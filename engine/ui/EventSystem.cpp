@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/World.h"
+#include "engine/scene/WorldInternals.h"
 
 #include <algorithm>
 
@@ -88,7 +88,7 @@ void EventSystem::Dispatch(const PointerEvent& event) {
   for (std::size_t i = 0; i < receivers_.size(); ++i) {
     auto* receiver = static_cast<Component*>(world.Resolve(receivers_[i]));
     if (!receiver || !receiver->IsLive()) continue;
-    world.Guard([receiver, &event] { receiver->OnPointerDown(event); });
+    WorldInternals::Guard(world, [receiver, &event] { receiver->OnPointerDown(event); });
     if (!self.Get()) return;
   }
 }

@@ -1,0 +1,46 @@
+#pragma once
+// Raises a step's contact changes on the components of both objects of each
+// pair: exits, then enters, then stays, pair order within each, the object of
+// the lower collider id first. A pair is raised only while both colliders are
+// live and in the physics world; a pair whose collider left (disabled,
+// deactivated, destroyed) is dropped without a call. Trigger pairs raise
+// OnTrigger*, solid pairs OnCollision* with this step's contact points. Each
+// call is guarded: a failure ends that call only and is logged as an error.
+
+#include "engine/physics/Collision.h"
+#include "engine/physics/ContactPair.h"
+#include "engine/physics/ContactTracker.h"
+
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class Collider;
+class SceneObject;
+class World;
+
+class ContactDispatcher {
+ public:
+  explicit ContactDispatcher(World& world) : world_(world) {}
+
+  // `points` are the step's contact points that the pairs index into.
+  void Raise(const ContactTracker<ContactPair>& contacts, std::span<const ContactPoint> points);
+  // True while the calls are running: the tracker's lists are being walked.
+  bool Raising() const { return raising_; }
+
+ private:
+  enum class Phase : std::uint8_t { Enter, Stay, Exit };
+
+  void Deliver(const ContactPair& pair, Phase phase, std::span<const ContactPoint> points);
+  void Notify(Collider& self, Collider& other, const ContactPair& pair, Phase phase, bool flipped,
+              std::span<const ContactPoint> points);
+  void NotifyComponents(SceneObject& object, Collider& other, Phase phase);
+  void NotifyComponents(SceneObject& object, const Collision& collision, Phase phase);
+
+  World& world_;
+  std::vector<ContactPoint> sideContacts_;  // one side's view of a pair's points, reused
+  bool raising_ = false;
+};
+
+}  // namespace engine
