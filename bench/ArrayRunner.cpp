@@ -67,6 +67,7 @@ void ArrayRunner::Frame() {
 
 void ArrayRunner::Step() {
   for (std::size_t i = 0; i < z_.size(); ++i) z_[i] += speed_[i] * runner::kFixedStep;
+  pairs_.BeginStep();
   CollectOverlaps();
   FinishRunnerStep(pairs_, speed_, counts_);
 }
@@ -93,7 +94,7 @@ void ArrayRunner::CollectOverlaps() {
       for (int k = cellStart_[row * columns_ + columns.first]; k < end; ++k) {
         const std::uint32_t zone = cellZones_[k];
         if (Overlaps(x_[i], zoneX_[zone]) && Overlaps(y_[i], zoneY_[zone]) && Overlaps(z_[i], zoneZ_[zone])) {
-          pairs_.Add(static_cast<std::uint32_t>(i), zone);
+          pairs_.Add(MoverZonePair(static_cast<std::uint32_t>(i), zone));
         }
       }
     }

@@ -98,6 +98,7 @@ void BulletRunner::Step() {
     movers_[i].setWorldTransform(placement);
   }
   world_.performDiscreteCollisionDetection();
+  pairs_.BeginStep();
   CollectOverlaps();
   FinishRunnerStep(pairs_, speed_, counts_);
 }
@@ -116,7 +117,8 @@ void BulletRunner::CollectOverlaps() {
     const btCollisionObject* b = manifold->getBody1();
     const btCollisionObject* mover = a->isStaticObject() ? b : a;
     const btCollisionObject* zone = a->isStaticObject() ? a : b;
-    pairs_.Add(static_cast<std::uint32_t>(mover->getUserIndex()), static_cast<std::uint32_t>(zone->getUserIndex()));
+    pairs_.Add(
+        MoverZonePair(static_cast<std::uint32_t>(mover->getUserIndex()), static_cast<std::uint32_t>(zone->getUserIndex())));
   }
 }
 

@@ -1,68 +1,29 @@
 #pragma once
-// This step's overlapping mover-zone pairs, diffed with the last step's into
-// enters and exits. Capacity is kept between steps, so that a step allocates
-// only when more pairs overlap at once than ever before.
+// The bare versions' mover-zone pairs, diffed by the engine's contact tracker
+// like the engine's own: a pair is the mover index in the high half and the
+// zone index in the low half, so pair order is mover order, then zone order.
 
 #include "bench/RunnerScene.h"
+#include "engine/physics/ContactTracker.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 namespace bench {
 
-class OverlapPairs {
- public:
-  void Reserve(std::size_t pairs) {
-    current_.reserve(pairs);
-    previous_.reserve(pairs);
-  }
+using OverlapPairs = engine::ContactTracker<std::uint64_t>;
 
-  void Add(std::uint32_t mover, std::uint32_t zone) {
-    current_.push_back(static_cast<std::uint64_t>(mover) << 32 | zone);
-  }
+inline std::uint64_t MoverZonePair(std::uint32_t mover, std::uint32_t zone) {
+  return static_cast<std::uint64_t>(mover) << 32 | zone;
+}
 
-  // Calls enter(mover, zone) for pairs new since the last step and
-  // exit(mover, zone) for pairs gone, both in pair order.
-  template <class Enter, class Exit>
-  void Finish(Enter&& enter, Exit&& exit) {
-    if (!std::is_sorted(current_.begin(), current_.end())) std::sort(current_.begin(), current_.end());
-    auto now = current_.begin();
-    auto before = previous_.begin();
-    while (now != current_.end() || before != previous_.end()) {
-      if (before == previous_.end() || (now != current_.end() && *now < *before)) {
-        enter(Mover(*now), Zone(*now));
-        ++now;
-      } else if (now == current_.end() || *before < *now) {
-        exit(Mover(*before), Zone(*before));
-        ++before;
-      } else {
-        ++now;
-        ++before;
-      }
-    }
-    std::swap(current_, previous_);
-    current_.clear();
-  }
-
- private:
-  static std::uint32_t Mover(std::uint64_t pair) { return static_cast<std::uint32_t>(pair >> 32); }
-  static std::uint32_t Zone(std::uint64_t pair) { return static_cast<std::uint32_t>(pair); }
-
-  std::vector<std::uint64_t> current_;
-  std::vector<std::uint64_t> previous_;
-};
-
-// The runner scene's rule for the bare versions: a mover entering a zone
-// speeds up for good; enters and exits are counted.
+// Ends a step of the runner scene for the bare versions: a mover entering a
+// zone speeds up for good; enters and exits are counted.
 inline void FinishRunnerStep(OverlapPairs& pairs, std::vector<float>& speed, runner::Counts& counts) {
-  pairs.Finish(
-      [&](std::uint32_t mover, std::uint32_t) {
-        speed[mover] *= runner::kZoneSpeedUp;
-        ++counts.enters;
-      },
-      [&](std::uint32_t, std::uint32_t) { ++counts.exits; });
+  pairs.EndStep();
+  for (const std::uint64_t pair : pairs.Enters()) speed[pair >> 32] *= runner::kZoneSpeedUp;
+  counts.enters += static_cast<std::int64_t>(pairs.Enters().size());
+  counts.exits += static_cast<std::int64_t>(pairs.Exits().size());
 }
 
 }  // namespace bench

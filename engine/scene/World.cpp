@@ -370,6 +370,12 @@ void World::CompactPhases() {
 // --- the frame ------------------------------------------------------------------
 
 void World::Step(float unscaledDelta) {
+  // A frame runs the callbacks; a callback cannot run a frame of its own.
+  if (stepping_) {
+    Debug::LogError("World.Step was called during a frame; the call is ignored.");
+    return;
+  }
+  stepping_ = true;
   if (!std::isfinite(unscaledDelta) || unscaledDelta < 0.0f) unscaledDelta = 0.0f;
   // Scene loads requested since the last frame.
   ApplyPendingLoad();
@@ -398,9 +404,11 @@ void World::Step(float unscaledDelta) {
   RunPhase(LatePhase);
   // Deferred destruction.
   FlushDestroyed();
+  stepping_ = false;
 }
 
 void World::FixedStep() {
+  ENGINE_ASSERT(!time_.inFixedStep, "a fixed step inside a fixed step");
   time_.inFixedStep = true;
   time_.fixedTime += time_.fixedDeltaTime;
   RunStarts();

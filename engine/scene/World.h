@@ -172,6 +172,7 @@ class World {
   int batchDepth_ = 0;
   std::vector<ObjectId> batchPending_;
   bool sceneObjectsDirty_ = false;
+  bool stepping_ = false;  // inside Step
 
   std::vector<SceneDefinition> scenes_;
   int activeScene_ = -1;

@@ -100,6 +100,19 @@ TEST_F(LifecycleTest, FailureInOneUpdateIsLoggedAndTheNextComponentStillUpdates)
   EXPECT_EQ(Debug::Entries().back().text, "boom in A");
 }
 
+TEST_F(LifecycleTest, FrameRequestedFromWithinAFrameIsRefused) {
+  Debug::Clear();
+  auto& recorder = world.CreateObject("A").AddComponent<CallRecorder>(&log, "A", UpdatePhase::Frame);
+  recorder.onUpdate = [this] { world.Step(1.0f); };
+  world.Step(0.01f);
+  EXPECT_EQ(world.GetTime().frameCount, 1u);
+  EXPECT_FLOAT_EQ(static_cast<float>(world.GetTime().time), 0.01f);
+  EXPECT_EQ(Debug::Count("World.Step was called during a frame; the call is ignored."), 1);
+  recorder.onUpdate = nullptr;
+  world.Step(0.01f);
+  EXPECT_EQ(world.GetTime().frameCount, 2u) << "the next frame runs as usual";
+}
+
 TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
   world.CreateObject("A").AddComponent<CallRecorder>(&log, "A", UpdatePhase::Fixed);
   const auto fixedCount = [&] { return std::count(log.begin(), log.end(), "A.FixedUpdate"); };
