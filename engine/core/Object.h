@@ -3,6 +3,7 @@
 // is a generational slot id: the zero id is none, and every use of a slot gets
 // a generation never handed out before, so that every stale id reads as none.
 
+#include <compare>
 #include <cstdint>
 
 namespace engine {

@@ -1,16 +1,23 @@
 #pragma once
-// Raises a step's contact changes on the components of both objects of each
-// pair: exits, then enters, then stays, pair order within each, the object of
-// the lower collider id first. A pair is raised only while both colliders are
-// live and in the physics world; a pair whose collider left (disabled,
-// deactivated, destroyed) is dropped without a call. Trigger pairs raise
-// OnTrigger*, solid pairs OnCollision* with this step's contact points. Each
-// call is guarded: a failure ends that call only and is logged as an error.
+// Raises a step's contact changes: exits, then enters, then stays (from the
+// step after the enter), pair order within each, once per step on every live
+// component of both objects (disabled ones too; destroyed or queued ones not),
+// the object of the lower collider id first:
+//  - OnTriggerEnter/Stay/Exit(other) when at least one collider is a trigger;
+//  - OnCollisionEnter/Stay/Exit(collision) otherwise (solid pairs that involve
+//    a non-kinematic rigid body; the tracker holds no other solid pairs).
+// A pair is raised only if, when its turn comes, both colliders are live and
+// in the physics world: a pair that ends because a collider left (disabled,
+// deactivated, destroyed) is dropped, and neither side gets an exit. Destroy
+// (end of frame) inside a call lets the rest of that pair's calls run;
+// DestroyImmediate of either side stops them. Each call is guarded: a failure
+// ends that call only and is logged as an error.
 
 #include "engine/physics/Collision.h"
 #include "engine/physics/ContactPair.h"
 #include "engine/physics/ContactTracker.h"
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
