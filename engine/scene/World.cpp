@@ -372,7 +372,7 @@ void World::CompactPhases() {
 void World::Step(float unscaledDelta) {
   // A frame runs the callbacks; a callback cannot run a frame of its own.
   if (stepping_) {
-    Debug::LogError("World.Step was called during a frame; the call is ignored.");
+    Debug::LogError("World::Step was called during a frame; the call is ignored.");
     return;
   }
   stepping_ = true;

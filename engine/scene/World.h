@@ -110,7 +110,7 @@ class World {
   void EndActivationBatch();
 
  private:
-  // The engine's own parts reach the operations below through it.
+  // The engine's own parts reach these through WorldInternals.
   friend class WorldInternals;
 
   void AttachComponent(SceneObject& owner, Component* component, const ComponentType& type);

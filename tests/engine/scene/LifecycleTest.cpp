@@ -107,7 +107,7 @@ TEST_F(LifecycleTest, FrameRequestedFromWithinAFrameIsRefused) {
   world.Step(0.01f);
   EXPECT_EQ(world.GetTime().frameCount, 1u);
   EXPECT_FLOAT_EQ(static_cast<float>(world.GetTime().time), 0.01f);
-  EXPECT_EQ(Debug::Count("World.Step was called during a frame; the call is ignored."), 1);
+  EXPECT_EQ(Debug::Count("World::Step was called during a frame; the call is ignored."), 1);
   recorder.onUpdate = nullptr;
   world.Step(0.01f);
   EXPECT_EQ(world.GetTime().frameCount, 2u) << "the next frame runs as usual";
