@@ -2,7 +2,7 @@
 
 #include "engine/editor/GizmoDrawer.h"
 #include "engine/editor/Gizmos.h"
-#include "engine/scene/World.h"
+#include "engine/scene/WorldInternals.h"
 
 namespace engine {
 
@@ -15,7 +15,7 @@ void GizmoPass::Draw(World& world, GizmoSink& sink, const Camera* camera) {
     const auto* component = dynamic_cast<const Component*>(drawer);
     if (!component || !component->IsLive() || !component->Enabled()) continue;
     gizmos.SetColor(Color::White());
-    world.Guard([&] { drawer->OnDrawGizmos(gizmos); });
+    WorldInternals::Guard(world, [&] { drawer->OnDrawGizmos(gizmos); });
   }
 }
 
