@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace desktop::testing {
 namespace {
 
@@ -75,7 +77,8 @@ class DemoScreenshotsTest : public ::testing::Test {
 
   bool driverChosen = UseOffscreenDriver();
   engine::Color sky = SkyColor();
-  std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "demo-shots";
+  // One folder per process: several checkouts of the project may run their tests at once.
+  std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / ("demo-shots-" + std::to_string(getpid()));
   engine::World world;
 };
 
