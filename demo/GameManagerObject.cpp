@@ -1,12 +1,16 @@
 #include "demo/GameManagerObject.h"
 
-#include "demo/SceneBuilder.h"
+#include "builder/SceneBuilder.h"
+#include "demo/Looks.h"
 #include "flow/BonusSection.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
 #include "flow/RewardMultiplierSection.h"
 
 namespace demo {
+
+using builder::ObjectBuilder;
+using builder::SceneBuilder;
 
 namespace {
 
@@ -26,7 +30,7 @@ void BuildBoardTiles(ObjectBuilder& board) {
     board.Child(tile.name)
         .At({tile.x, 0.0f, 0.0f})
         .Trigger({1.8f, 0.4f, 3.0f})
-        .Looks(engine::MeshShape::Box, tile.color, {1.8f, 0.1f, 3.0f}, {0.0f, 0.05f, 0.0f})
+        .With(Solid(engine::MeshShape::Box, tile.color, {1.8f, 0.1f, 3.0f}, {0.0f, 0.05f, 0.0f}))
         .Add<RewardMultiplierSection>(
             [&tile](RewardMultiplierSection& section) { section.typeOfReward = tile.reward; });
   }

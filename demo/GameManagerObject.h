@@ -4,13 +4,15 @@
 // BonusSection with its bonus list, the reward-multiplier board template and
 // the board's placement, which all survive scene loads with it.
 
-namespace demo {
-
+namespace builder {
 class SceneBuilder;
+}
+
+namespace demo {
 
 // The board lies at the end of the track, where the player's run stops.
 inline constexpr float kTrackEnd = 30.0f;
 
-void BuildGameManagerObject(SceneBuilder& scene);
+void BuildGameManagerObject(builder::SceneBuilder& scene);
 
 }  // namespace demo

@@ -1,9 +1,10 @@
 #include "demo/LevelActors.h"
 
+#include "builder/SceneBuilder.h"
 #include "demo/KillCounter.h"
+#include "demo/Looks.h"
 #include "demo/Pickup.h"
 #include "demo/Runner.h"
-#include "demo/SceneBuilder.h"
 #include "demo/Scenery.h"
 #include "ec/AnimationComponent.h"
 #include "ec/AudioComponent.h"
@@ -30,6 +31,10 @@
 #include <memory>
 
 namespace demo {
+
+using builder::ObjectBuilder;
+using builder::SceneBuilder;
+using builder::Wire;
 
 namespace {
 
@@ -97,7 +102,7 @@ void Patrol(SceneBuilder& scene, ObjectBuilder& soldier, const SoldierDef& def) 
 PlayerParts BuildPlayer(SceneBuilder& scene, float trackEnd) {
   ObjectBuilder player = scene.Object("Player").Tag("Player").At({0.0f, 0.0f, 0.0f});
   player.Box({1.0f, 2.0f, 1.0f});
-  player.Looks(engine::MeshShape::Capsule, looks::kPlayer, {1.0f, 1.0f, 1.0f}, {0.0f, 1.0f, 0.0f});
+  player.With(Solid(engine::MeshShape::Capsule, looks::kPlayer, {1.0f, 1.0f, 1.0f}, {0.0f, 1.0f, 0.0f}));
   player.Add<engine::RigidBody>([](engine::RigidBody& body) {
     body.isKinematic = true;
     body.useGravity = false;
@@ -129,7 +134,7 @@ PlayerParts BuildPlayer(SceneBuilder& scene, float trackEnd) {
 
 SoldierParts BuildSoldier(SceneBuilder& scene, KillCounter& kills, const SoldierDef& def) {
   ObjectBuilder soldier = scene.Object(def.name).Tag("Enemy").At(def.position).Turned({0.0f, 180.0f, 0.0f});
-  soldier.Looks(engine::MeshShape::Capsule, looks::kSoldier, {1.0f, 1.0f, 1.0f}, {0.0f, 1.0f, 0.0f});
+  soldier.With(Solid(engine::MeshShape::Capsule, looks::kSoldier, {1.0f, 1.0f, 1.0f}, {0.0f, 1.0f, 0.0f}));
   soldier.Add<engine::Animator>();
   soldier.Add<ArtilleryHitComponent>();
   SoldierParts parts;
@@ -150,7 +155,7 @@ SoldierParts BuildSoldier(SceneBuilder& scene, KillCounter& kills, const Soldier
 void BuildBobbingPickup(SceneBuilder& scene, const std::string& name, const engine::Vector3& position) {
   ObjectBuilder pickup = scene.Object(name).Tag("Pickup").At(position);
   pickup.Trigger({1.0f, 1.0f, 1.0f}).Add<Pickup>();
-  pickup.Looks(engine::MeshShape::Box, looks::kStar, {0.7f, 0.7f, 0.7f});
+  pickup.With(Solid(engine::MeshShape::Box, looks::kStar, {0.7f, 0.7f, 0.7f}));
   pickup.Add<Entity>();
   auto bob = std::make_shared<BobblingMovementMode>();
   bob->bobAmount = 0.25f;
@@ -160,7 +165,7 @@ void BuildBobbingPickup(SceneBuilder& scene, const std::string& name, const engi
 
 void BuildWanderer(SceneBuilder& scene, const std::string& name, const engine::Vector3& position) {
   ObjectBuilder wanderer = scene.Object(name).At(position);
-  wanderer.Looks(engine::MeshShape::Box, looks::kMule, {0.9f, 1.4f, 1.8f}, {0.0f, 0.7f, 0.0f});
+  wanderer.With(Solid(engine::MeshShape::Box, looks::kMule, {0.9f, 1.4f, 1.8f}, {0.0f, 0.7f, 0.0f}));
   wanderer.Add<Entity>();
   auto glide = std::make_shared<AnimatedMovementMode>();
   glide->loop = true;

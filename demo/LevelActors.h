@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+namespace builder {
+class SceneBuilder;
+}
 namespace engine {
 class SceneObject;
 }
@@ -25,7 +28,6 @@ class VFXComponent;
 namespace demo {
 
 class KillCounter;
-class SceneBuilder;
 
 // Valid during the level's recipe only.
 struct PlayerParts {
@@ -58,15 +60,15 @@ struct SoldierParts {
 
 // The player runs the track up to `trackEnd`, its speed ramping up from a
 // standstill; its death ends the level as lost.
-PlayerParts BuildPlayer(SceneBuilder& scene, float trackEnd);
+PlayerParts BuildPlayer(builder::SceneBuilder& scene, float trackEnd);
 // A soldier whose death is counted by `kills` and shows its "Explosion" effect;
 // it also has a "MuzzleFlash" effect for when it fires. A patrolling soldier
 // walks its path from the start of play.
-SoldierParts BuildSoldier(SceneBuilder& scene, KillCounter& kills, const SoldierDef& def);
+SoldierParts BuildSoldier(builder::SceneBuilder& scene, KillCounter& kills, const SoldierDef& def);
 
 // A pickup floating up and down and spinning where it lies.
-void BuildBobbingPickup(SceneBuilder& scene, const std::string& name, const engine::Vector3& position);
+void BuildBobbingPickup(builder::SceneBuilder& scene, const std::string& name, const engine::Vector3& position);
 // An object that glides, step after step, to random walkable points around it.
-void BuildWanderer(SceneBuilder& scene, const std::string& name, const engine::Vector3& position);
+void BuildWanderer(builder::SceneBuilder& scene, const std::string& name, const engine::Vector3& position);
 
 }  // namespace demo

@@ -1,10 +1,13 @@
 #include "demo/LevelScreens.h"
 
-#include "demo/SceneBuilder.h"
+#include "builder/SceneBuilder.h"
+#include "demo/Looks.h"
 #include "engine/presentation/Animator.h"
 #include "engine/presentation/AudioClip.h"
 #include "engine/presentation/AudioSource.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ui/DebugCanvas.h"
 #include "ui/GameOverCanvas.h"
 #include "ui/LevelCompleteCanvas.h"
@@ -18,6 +21,10 @@
 #include <memory>
 
 namespace demo {
+
+using builder::ObjectBuilder;
+using builder::SceneBuilder;
+using builder::UiRect;
 
 namespace {
 
@@ -87,107 +94,110 @@ class ScreensBuilder {
   void Menu() {
     ObjectBuilder menu = Canvas("Menu", GameCanvas::Menu, kPlayOrder);
     auto& screen = menu.Add<MenuCanvas>([this](MenuCanvas& m) { m.uIManager = &manager_; });
-    menu.Backdrop(kMenuShade);
-    menu.Label("Title", "Artillery Run", kTitle).Font(kTitleSize + 24, kGold);
+    menu.With(Backdrop(kMenuShade));
+    menu.Label("Title", "Artillery Run", kTitle).With(Font(kTitleSize + 24, kGold));
     ObjectBuilder start = menu.Child("StartButton");
     start.Rect({0.0f, -300.0f}, kWide).Add<engine::Image>([](engine::Image& image) { image.color = kMainButton.fill; });
     start.Add<StartButton>();
-    start.Label("Caption", "Tap to start", {{0.0f, 0.0f}, kWide}).Font(kMainButton.fontSize, kMainButton.ink);
-    menu.Button("Settings", "Settings", {{-100.0f, -100.0f}, kSquare, kTopRight}, screen,
-                &MenuCanvas::OnSettingsButtonPressed, kSideButton);
-    menu.Button("Haptics", "Haptics", {{-100.0f, -260.0f}, kSquare, kTopRight}, screen,
-                &MenuCanvas::OnHapticsButtonPressed, kSideButton);
-    menu.Button("Sound", "Sound", {{-100.0f, -420.0f}, kSquare, kTopRight}, screen, &MenuCanvas::OnSoundButtonPressed,
-                kSideButton);
-    screen.hapticsOnIcon =
-        &menu.Label("HapticsOn", "Haptics on", {{-260.0f, -260.0f}, kSquare, kTopRight}).Font(kSmallSize).Object();
+    start.Label("Caption", "Tap to start", {{0.0f, 0.0f}, kWide}).With(Font(kMainButton.fontSize, kMainButton.ink));
+    menu.Button("Settings", {{-100.0f, -100.0f}, kSquare, kTopRight}, screen, &MenuCanvas::OnSettingsButtonPressed)
+        .With(Captioned("Settings", kSideButton));
+    menu.Button("Haptics", {{-100.0f, -260.0f}, kSquare, kTopRight}, screen, &MenuCanvas::OnHapticsButtonPressed)
+        .With(Captioned("Haptics", kSideButton));
+    menu.Button("Sound", {{-100.0f, -420.0f}, kSquare, kTopRight}, screen, &MenuCanvas::OnSoundButtonPressed)
+        .With(Captioned("Sound", kSideButton));
+    screen.hapticsOnIcon = &menu.Label("HapticsOn", "Haptics on", {{-260.0f, -260.0f}, kSquare, kTopRight})
+                                .With(Font(kSmallSize))
+                                .Object();
     screen.hapticsOffIcon = &menu.Label("HapticsOff", "Haptics off", {{-260.0f, -260.0f}, kSquare, kTopRight})
-                                 .Font(kSmallSize)
+                                 .With(Font(kSmallSize))
                                  .Inactive()
                                  .Object();
     screen.soundOnIcon =
-        &menu.Label("SoundOn", "Sound on", {{-260.0f, -420.0f}, kSquare, kTopRight}).Font(kSmallSize).Object();
+        &menu.Label("SoundOn", "Sound on", {{-260.0f, -420.0f}, kSquare, kTopRight}).With(Font(kSmallSize)).Object();
     screen.soundOffIcon = &menu.Label("SoundOff", "Sound off", {{-260.0f, -420.0f}, kSquare, kTopRight})
-                               .Font(kSmallSize)
+                               .With(Font(kSmallSize))
                                .Inactive()
                                .Object();
   }
 
   void Hud() {
     ObjectBuilder hud = Canvas("HUD", GameCanvas::HUD, kPlayOrder);
-    hud.Child("Bar").Rect(kHudStrip).Backdrop(kHudBar);
-    hud.Label("Progress", "Run to the end of the track", kHudStrip).Font(kCaptionSize);
+    hud.Child("Bar").Rect(kHudStrip).With(Backdrop(kHudBar));
+    hud.Label("Progress", "Run to the end of the track", kHudStrip).With(Font(kCaptionSize));
   }
 
   void LevelComplete() {
     ObjectBuilder complete = Canvas("LevelComplete", GameCanvas::LevelComplete, kEndScreenOrder);
     auto& screen = complete.Add<LevelCompleteCanvas>([this](LevelCompleteCanvas& c) { c.uIManager = &manager_; });
-    complete.Backdrop(kWonShade);
-    complete.Label("Title", "Level complete!", kTitle).Font(kTitleSize, kGold);
+    complete.With(Backdrop(kWonShade));
+    complete.Label("Title", "Level complete!", kTitle).With(Font(kTitleSize, kGold));
     screen.text =
-        &complete.Label("Kills", "0", {{-200.0f, 200.0f}, {300.0f, 120.0f}}).Font(kTitleSize).Get<engine::Text>();
+        complete.Label("Kills", "0", {{-200.0f, 200.0f}, {300.0f, 120.0f}}).With(Font(kTitleSize)).Get<engine::Text>();
     screen.scoreText =
-        &complete.Label("Score", "0", {{200.0f, 200.0f}, {300.0f, 120.0f}}).Font(kTitleSize).Get<engine::Text>();
+        complete.Label("Score", "0", {{200.0f, 200.0f}, {300.0f, 120.0f}}).With(Font(kTitleSize)).Get<engine::Text>();
     auto& tick = complete.Add<engine::AudioSource>([](engine::AudioSource& source) {
       source.playOnAwake = false;
       source.clip = std::make_shared<engine::AudioClip>(engine::AudioClip{"Kill Tick", 0.1f});
     });
     screen.aso = &tick;
-    complete.Button("NextLevel", "Next level", {{0.0f, -500.0f}, kWide}, screen,
-                    &LevelCompleteCanvas::OnNextLevelButtonPressed, kMainButton);
+    complete.Button("NextLevel", {{0.0f, -500.0f}, kWide}, screen, &LevelCompleteCanvas::OnNextLevelButtonPressed)
+        .With(Captioned("Next level", kMainButton));
   }
 
   void GameOver() {
     ObjectBuilder over = Canvas("GameOver", GameCanvas::GameOver, kEndScreenOrder);
     auto& screen = over.Add<GameOverCanvas>([this](GameOverCanvas& c) { c.uIManager = &manager_; });
-    over.Backdrop(kLostShade);
-    over.Label("Title", "Game over", kTitle).Font(kTitleSize + 24);
-    over.Button("Retry", "Retry", {{0.0f, -300.0f}, kWide}, screen, &GameOverCanvas::OnRetryButtonPressed, kMainButton);
-    over.Button("Revive", "Revive (watch an ad)", {{0.0f, -520.0f}, kWide}, screen,
-                &GameOverCanvas::OnReviveWithAddButtonPressed, kSecondButton);
+    over.With(Backdrop(kLostShade));
+    over.Label("Title", "Game over", kTitle).With(Font(kTitleSize + 24));
+    over.Button("Retry", {{0.0f, -300.0f}, kWide}, screen, &GameOverCanvas::OnRetryButtonPressed)
+        .With(Captioned("Retry", kMainButton));
+    over.Button("Revive", {{0.0f, -520.0f}, kWide}, screen, &GameOverCanvas::OnReviveWithAddButtonPressed)
+        .With(Captioned("Revive (watch an ad)", kSecondButton));
   }
 
   void LevelNumber() {
     ObjectBuilder number = Canvas("LevelNumber", GameCanvas::LevelNumber, kPlayOrder);
     auto& screen = number.Add<LevelNumberCanvas>([this](LevelNumberCanvas& c) { c.uIManager = &manager_; });
-    screen.levelNumberText = &number.Label("Label", "Level", {{0.0f, -120.0f}, {600.0f, 120.0f}, kTop})
-                                  .Backdrop(kLevelTag)
-                                  .Font(kCaptionSize, kGold)
+    screen.levelNumberText = number.Label("Label", "Level", {{0.0f, -120.0f}, {600.0f, 120.0f}, kTop})
+                                  .With(Backdrop(kLevelTag))
+                                  .With(Font(kCaptionSize, kGold))
                                   .Get<engine::Text>();
   }
 
   void Treasure() {
     ObjectBuilder treasure = Canvas("Treasure", GameCanvas::Treasure, kEndScreenOrder);
     auto& screen = treasure.Add<TreasureCanvas>([this](TreasureCanvas& c) { c.uIManager = &manager_; });
-    treasure.Backdrop(kTreasureShade);
-    treasure.Label("Title", "Three keys, three chests", kTitle).Font(kCaptionSize + 8, kGold);
-    treasure.Button("Chest1", "Chest", {{-320.0f, 0.0f}, kChest}, screen, &TreasureCanvas::OnTreasureSelected,
-                    kChestButton);
-    treasure.Button("Chest2", "Chest", {{0.0f, 0.0f}, kChest}, screen, &TreasureCanvas::OnTreasureSelected,
-                    kChestButton);
-    treasure.Button("Chest3", "Chest", {{320.0f, 0.0f}, kChest}, screen, &TreasureCanvas::OnTreasureSelected,
-                    kChestButton);
-    ObjectBuilder loadNext = treasure.Button("LoadNext", "Continue", {{0.0f, -500.0f}, kWide}, screen,
-                                             &TreasureCanvas::OnLoadNextButtonPressed, kMainButton);
+    treasure.With(Backdrop(kTreasureShade));
+    treasure.Label("Title", "Three keys, three chests", kTitle).With(Font(kCaptionSize + 8, kGold));
+    treasure.Button("Chest1", {{-320.0f, 0.0f}, kChest}, screen, &TreasureCanvas::OnTreasureSelected)
+        .With(Captioned("Chest", kChestButton));
+    treasure.Button("Chest2", {{0.0f, 0.0f}, kChest}, screen, &TreasureCanvas::OnTreasureSelected)
+        .With(Captioned("Chest", kChestButton));
+    treasure.Button("Chest3", {{320.0f, 0.0f}, kChest}, screen, &TreasureCanvas::OnTreasureSelected)
+        .With(Captioned("Chest", kChestButton));
+    ObjectBuilder loadNext =
+        treasure.Button("LoadNext", {{0.0f, -500.0f}, kWide}, screen, &TreasureCanvas::OnLoadNextButtonPressed)
+            .With(Captioned("Continue", kMainButton));
     screen.loadNextButton = &loadNext.Inactive().Object();
   }
 
   void Pause() {
     ObjectBuilder pause = Canvas("Pause", GameCanvas::Pause, kPauseOrder);
     auto& screen = pause.Add<PauseCanvas>([this](PauseCanvas& c) { c.uIManager = &manager_; });
-    pause.Backdrop(kPauseShade);
-    pause.Label("Title", "Paused", kTitle).Font(kTitleSize + 24);
-    pause.Button("Resume", "Resume", {{0.0f, 100.0f}, kWide}, screen, &PauseCanvas::OnUnpauseButtonPressed,
-                 kMainButton);
-    pause.Button("Retry", "Retry", {{0.0f, -150.0f}, kWide}, screen, &PauseCanvas::OnRetryButtonPressed,
-                 kSecondButton);
+    pause.With(Backdrop(kPauseShade));
+    pause.Label("Title", "Paused", kTitle).With(Font(kTitleSize + 24));
+    pause.Button("Resume", {{0.0f, 100.0f}, kWide}, screen, &PauseCanvas::OnUnpauseButtonPressed)
+        .With(Captioned("Resume", kMainButton));
+    pause.Button("Retry", {{0.0f, -150.0f}, kWide}, screen, &PauseCanvas::OnRetryButtonPressed)
+        .With(Captioned("Retry", kSecondButton));
   }
 
   void Debug() {
     ObjectBuilder debug = Canvas("Debug", GameCanvas::Debug, kOverlayOrder);
     auto& screen = debug.Add<DebugCanvas>([this](DebugCanvas& c) { c.uIManager = &manager_; });
-    debug.Button("Pause", "II", {{100.0f, -100.0f}, kSquare, kTopLeft}, screen, &DebugCanvas::OnPauseButtonPressed,
-                 {kSideButton.fill, engine::Color::White(), kCaptionSize});
+    debug.Button("Pause", {{100.0f, -100.0f}, kSquare, kTopLeft}, screen, &DebugCanvas::OnPauseButtonPressed)
+        .With(Captioned("II", {kSideButton.fill, engine::Color::White(), kCaptionSize}));
     ObjectBuilder hand = debug.Label("HandPointer", "", {{0.0f, 0.0f}, {80.0f, 80.0f}});
     screen.handPointer = &hand.Object();
     screen.handPointerNormal = &hand.Label("Normal", "o", {{0.0f, 0.0f}, {80.0f, 80.0f}}).Object();

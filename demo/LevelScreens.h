@@ -3,10 +3,12 @@
 // (tagged "UIManager", carrying the UI animator) with its eight canvases as
 // children, each with its screen component and its buttons wired to it.
 
+namespace builder {
+class SceneBuilder;
+}
+
 namespace demo {
 
-class SceneBuilder;
-
-void BuildLevelScreens(SceneBuilder& scene);
+void BuildLevelScreens(builder::SceneBuilder& scene);
 
 }  // namespace demo

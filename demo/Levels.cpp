@@ -1,16 +1,18 @@
 #include "demo/Levels.h"
 
+#include "builder/SceneBuilder.h"
 #include "demo/Cue.h"
 #include "demo/GameManagerObject.h"
 #include "demo/KillCounter.h"
 #include "demo/LevelActors.h"
 #include "demo/LevelScreens.h"
+#include "demo/Looks.h"
 #include "demo/Pickup.h"
 #include "demo/PickupDispenser.h"
 #include "demo/PlayerControls.h"
-#include "demo/SceneBuilder.h"
 #include "demo/Scenery.h"
 #include "ec/AudioComponent.h"
+#include "ec/Entity.h"
 #include "ec/FightingComponent.h"
 #include "ec/LifeComponent.h"
 #include "ec/MusicManager.h"
@@ -19,6 +21,7 @@
 #include "engine/presentation/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/scene/World.h"
 #include "flow/PlayerController.h"
 #include "input/Tapping.h"
 
@@ -26,6 +29,10 @@
 #include <string>
 
 namespace demo {
+
+using builder::ObjectBuilder;
+using builder::SceneBuilder;
+using builder::Wire;
 
 namespace {
 
@@ -68,17 +75,17 @@ Cue& BuildCue(SceneBuilder& scene, const char* name, KeyCode key) {
 // A cue that also stands in the level as a crate, fired by a tap on it.
 Cue& BuildTappableCue(SceneBuilder& scene, const char* name, KeyCode key, const engine::Vector3& position) {
   ObjectBuilder crate = scene.Object(name).At(position);
-  crate.Box({1.0f, 1.0f, 1.0f}).Looks(engine::MeshShape::Box, looks::kCrate);
+  crate.Box({1.0f, 1.0f, 1.0f}).With(Solid(engine::MeshShape::Box, looks::kCrate));
   return crate.Add<Cue>([key](Cue& cue) { cue.key = key; });
 }
 
 // Two soldiers take each other on; when `loser` dies, the winner stands down and walks on.
 void Fight(Cue& cue, const SoldierParts& winner, const SoldierParts& loser) {
-  GameFramework::EC::Entity* loserEntity = loser.entity;
-  GameFramework::EC::Entity* winnerEntity = winner.entity;
+  using GameFramework::EC::Entity;
   using GameFramework::EC::FightingComponent;
-  Wire(cue.onFire, *winner.fighting, [loserEntity](FightingComponent& f) { f.StartFighting(loserEntity); });
-  Wire(cue.onFire, *loser.fighting, [winnerEntity](FightingComponent& f) { f.StartFighting(winnerEntity); });
+  const auto startFighting = [](FightingComponent& f, Entity& other) { f.StartFighting(&other); };
+  Wire(cue.onFire, *winner.fighting, *loser.entity, startFighting);
+  Wire(cue.onFire, *loser.fighting, *winner.entity, startFighting);
   Wire(loser.life->OnDeathEvent, *winner.fighting,
        [](FightingComponent& f) { f.StopFighting(GameFramework::EC::AnimState::Idling, true); });
 }
@@ -100,7 +107,7 @@ void Hurt(Cue& cue, const PlayerParts& player, float damage) {
 void BuildCoins(SceneBuilder& scene, Cue& drop) {
   ObjectBuilder coin = scene.Template("Coin").Tag("Pickup");
   coin.Trigger({1.0f, 1.0f, 1.0f});
-  coin.Looks(engine::MeshShape::Sphere, looks::kCoin, {0.7f, 0.7f, 0.7f}, {0.0f, 0.5f, 0.0f});
+  coin.With(Solid(engine::MeshShape::Sphere, looks::kCoin, {0.7f, 0.7f, 0.7f}, {0.0f, 0.5f, 0.0f}));
   coin.Add<Pickup>();
   auto& dispenser = scene.Object("Coin Dispenser").Add<PickupDispenser>([&coin](PickupDispenser& d) {
     d.pickupTemplate = &coin.Object();

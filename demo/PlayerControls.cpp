@@ -1,11 +1,14 @@
 #include "demo/PlayerControls.h"
 
-#include "demo/SceneBuilder.h"
+#include "builder/SceneBuilder.h"
 #include "input/Dragging.h"
 #include "input/InputHandler.h"
 #include "input/Swiping.h"
 
 namespace demo {
+
+using builder::ObjectBuilder;
+using builder::SceneBuilder;
 
 namespace {
 

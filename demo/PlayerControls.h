@@ -4,19 +4,20 @@
 // player sideways (a finger's sideways travel moves it along x, within the
 // track's width), or a swipe left or right turns it by a quarter turn.
 
+namespace builder {
+class SceneBuilder;
+}
 namespace engine {
 class SceneObject;
 }
 
 namespace demo {
 
-class SceneBuilder;
-
 // A full swerve, a third of the screen's width, moves the player this far.
 inline constexpr float kFullSwerveMetres = 3.0f;
 inline constexpr float kSwerveLimitMetres = 3.0f;
 
-void BuildDragSwerve(SceneBuilder& scene, engine::SceneObject& player);
-void BuildSwipeTurns(SceneBuilder& scene, engine::SceneObject& player);
+void BuildDragSwerve(builder::SceneBuilder& scene, engine::SceneObject& player);
+void BuildSwipeTurns(builder::SceneBuilder& scene, engine::SceneObject& player);
 
 }  // namespace demo

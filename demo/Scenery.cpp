@@ -1,8 +1,12 @@
 #include "demo/Scenery.h"
 
-#include "demo/SceneBuilder.h"
+#include "builder/SceneBuilder.h"
+#include "demo/Looks.h"
 
 namespace demo {
+
+using builder::ObjectBuilder;
+using builder::SceneBuilder;
 
 namespace {
 constexpr engine::Color kRoad{0.45f, 0.43f, 0.4f, 1.0f};
@@ -19,10 +23,10 @@ void BuildTrack(SceneBuilder& scene, const engine::Color& ground, float trackEnd
   const float groundEnd = trackEnd + 30.0f;
   scene.Object("Ground")
       .At({0.0f, 0.0f, (groundStart + groundEnd) * 0.5f})
-      .Looks(engine::MeshShape::Box, ground, {kGroundWidth, 0.1f, groundEnd - groundStart}, {0.0f, -0.05f, 0.0f});
+      .With(Solid(engine::MeshShape::Box, ground, {kGroundWidth, 0.1f, groundEnd - groundStart}, {0.0f, -0.05f, 0.0f}));
   scene.Object("Road")
       .At({0.0f, 0.0f, (roadStart + roadEnd) * 0.5f})
-      .Looks(engine::MeshShape::Box, kRoad, {kRoadWidth, 0.06f, roadEnd - roadStart}, {0.0f, -0.02f, 0.0f});
+      .With(Solid(engine::MeshShape::Box, kRoad, {kRoadWidth, 0.06f, roadEnd - roadStart}, {0.0f, -0.02f, 0.0f}));
 }
 
 }  // namespace demo

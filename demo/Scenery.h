@@ -5,9 +5,11 @@
 
 #include "engine/core/Math.h"
 
-namespace demo {
-
+namespace builder {
 class SceneBuilder;
+}
+
+namespace demo {
 
 namespace looks {
 inline constexpr engine::Color kPlayer{0.15f, 0.45f, 1.0f, 1.0f};
@@ -24,6 +26,6 @@ inline constexpr engine::Color kPass{0.7f, 0.58f, 0.4f, 1.0f};
 
 // The ground in `ground`'s colour around a road that runs from behind the
 // player's start to past `trackEnd`.
-void BuildTrack(SceneBuilder& scene, const engine::Color& ground, float trackEnd);
+void BuildTrack(builder::SceneBuilder& scene, const engine::Color& ground, float trackEnd);
 
 }  // namespace demo

@@ -6,8 +6,8 @@
 // the player's run, swerve, turns and tap. A second test checks that the
 // recording is what the scripted player plays today.
 
-#include "demo/HeadlessDemo.h"
-#include "demo/LevelObserver.h"
+#include "demo/harness/HeadlessDemo.h"
+#include "demo/harness/LevelObserver.h"
 #include "demo/PlayerControls.h"
 #include "ec/AnimationComponent.h"
 #include "ec/AudioComponent.h"

@@ -4,8 +4,8 @@
 
 #include "DesktopFixture.h"
 
-#include "demo/HeadlessDemo.h"
-#include "demo/Screenshots.h"
+#include "demo/harness/HeadlessDemo.h"
+#include "demo/harness/Screenshots.h"
 #include "engine/ui/Image.h"
 #include "engine/input/InputRecording.h"
 #include "engine/scene/SceneObject.h"

@@ -1,4 +1,4 @@
-#include "demo/HeadlessDemo.h"
+#include "demo/harness/HeadlessDemo.h"
 
 #include "demo/DemoGame.h"
 #include "engine/input/InputRecorder.h"

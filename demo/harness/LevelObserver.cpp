@@ -1,4 +1,4 @@
-#include "demo/LevelObserver.h"
+#include "demo/harness/LevelObserver.h"
 
 #include "demo/KillCounter.h"
 #include "demo/PickupDispenser.h"

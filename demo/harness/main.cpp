@@ -6,8 +6,8 @@
 // recording is made: --record demo/recordings/road.txt). --shots <dir> also
 // writes a screenshot after each level event.
 
-#include "demo/HeadlessDemo.h"
-#include "demo/Screenshots.h"
+#include "demo/harness/HeadlessDemo.h"
+#include "demo/harness/Screenshots.h"
 #include "engine/core/Debug.h"
 #include "engine/input/InputRecording.h"
 #include "engine/time/Time.h"

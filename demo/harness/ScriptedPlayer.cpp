@@ -1,4 +1,4 @@
-#include "demo/ScriptedPlayer.h"
+#include "demo/harness/ScriptedPlayer.h"
 
 #include "demo/Cue.h"
 #include "engine/render/Camera.h"

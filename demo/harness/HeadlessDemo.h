@@ -5,8 +5,8 @@
 // its input is recorded. The headless runner and the road test run the same
 // thing.
 
-#include "demo/LevelObserver.h"
-#include "demo/ScriptedPlayer.h"
+#include "demo/harness/LevelObserver.h"
+#include "demo/harness/ScriptedPlayer.h"
 
 #include <optional>
 #include <string>

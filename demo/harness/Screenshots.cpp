@@ -1,6 +1,6 @@
-#include "demo/Screenshots.h"
+#include "demo/harness/Screenshots.h"
 
-#include "demo/LevelObserver.h"
+#include "demo/harness/LevelObserver.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/Scene.h"
 
