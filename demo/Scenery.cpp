@@ -5,7 +5,6 @@
 
 namespace demo {
 
-using builder::ObjectBuilder;
 using builder::SceneBuilder;
 
 namespace {
