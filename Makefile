@@ -4,7 +4,7 @@ REPLAY ?=
 RECORD ?=
 SHOTS ?=
 
-.PHONY: deps demo play test bench clean
+.PHONY: deps demo play test example bench clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -25,6 +25,13 @@ test: deps
 	cmake --preset test
 	cmake --build --preset test -j $(JOBS)
 	ctest --preset test
+	$(MAKE) example
+
+# Installs the framework and builds and runs examples/minimal against the package.
+example: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	JOBS=$(JOBS) bash scripts/example.sh
 
 bench: deps
 	cmake --preset release
