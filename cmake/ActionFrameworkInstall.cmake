@@ -8,7 +8,7 @@ set(af_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/ActionFramework)
 # ActionFramework::<name>_archive whole (its types register themselves from
 # files nothing else references).
 set(af_installed "")
-foreach(library engine gameplay desktop)
+foreach(library engine builder gameplay desktop)
   if(TARGET ${library})
     set_target_properties(${library} PROPERTIES EXPORT_NAME ${library}_archive OUTPUT_NAME actionframework_${library})
     add_library(${library}_package INTERFACE)
@@ -20,7 +20,7 @@ endforeach()
 
 install(TARGETS ${af_installed} EXPORT ActionFrameworkTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-foreach(dir engine ${AF_GAMEPLAY_DIRS} desktop)
+foreach(dir engine builder ${AF_GAMEPLAY_DIRS} desktop)
   if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${dir})
     install(DIRECTORY ${dir} DESTINATION ${AF_INCLUDE_DIR} FILES_MATCHING PATTERN "*.h" PATTERN "*.inl")
   endif()

@@ -65,6 +65,10 @@ int Record(engine::World& world, const std::string& path, demo::Screenshots& sho
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+    std::printf("demo %s\n", ACTION_FRAMEWORK_VERSION);
+    return 0;
+  }
   engine::Debug::SetConsoleOutput(true);
   engine::World world;
   demo::Screenshots shots;
@@ -73,6 +77,6 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string_view(argv[1]) == "--replay") return Replay(world, argv[2], shots);
     if (argc == 3 && std::string_view(argv[1]) == "--record") return Record(world, argv[2], shots);
   }
-  std::fprintf(stderr, "usage: %s [--replay <recording> | --record <recording>] [--shots <dir>]\n", argv[0]);
+  std::fprintf(stderr, "usage: %s [--replay <recording> | --record <recording>] [--shots <dir>] | --version\n", argv[0]);
   return 2;
 }
