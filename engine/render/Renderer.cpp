@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -21,6 +22,48 @@ const std::shared_ptr<Material>& Renderer::GetMaterial() {
     ownsMaterial_ = true;
   }
   return material_;
+}
+
+Color Renderer::GetColor() const { return material_ ? material_->color : Color::White(); }
+
+void Renderer::SetColor(const Color& color) {
+  if (ownsMaterial_ || GetColor() != color) GetMaterial()->color = color;
+}
+
+std::uint32_t Renderer::PushOverlay() {
+  overlays_.push_back({nextOverlayToken_, CurrentLook()});
+  return nextOverlayToken_++;
+}
+
+std::uint32_t Renderer::OverlayColor(const Color& color) {
+  const std::uint32_t token = PushOverlay();
+  SetColor(color);
+  return token;
+}
+
+std::uint32_t Renderer::OverlayMaterial(std::shared_ptr<Material> material) {
+  const std::uint32_t token = PushOverlay();
+  SetSharedMaterial(std::move(material));
+  return token;
+}
+
+bool Renderer::RemoveOverlay(std::uint32_t token) {
+  const auto found = std::find_if(overlays_.begin(), overlays_.end(),
+                                  [token](const Overlay& overlay) { return overlay.token == token; });
+  if (found == overlays_.end()) return false;
+  if (found + 1 == overlays_.end()) {
+    Restore(found->covered);
+  } else {
+    (found + 1)->covered = found->covered;
+  }
+  overlays_.erase(found);
+  return true;
+}
+
+void Renderer::Restore(const Look& look) {
+  material_ = look.material;
+  ownsMaterial_ = look.ownsMaterial;
+  if (ownsMaterial_ && material_) material_->color = look.color;
 }
 
 Bounds Renderer::WorldBounds() const {

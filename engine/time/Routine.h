@@ -9,6 +9,7 @@
 // Take parameters by value: the routine outlives the call that started it.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -35,6 +36,9 @@ class Routine {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
+    // Frames come from the current world's frame pool.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame);
   };
   using Handle = std::coroutine_handle<promise_type>;
 

@@ -19,6 +19,13 @@ void Routine::promise_type::unhandled_exception() {
   }
 }
 
+void* Routine::promise_type::operator new(std::size_t size) {
+  World* world = World::CurrentOrNull();
+  return world ? world->Routines().Frames().Allocate(size) : RoutineFramePool::AllocateUnpooled(size);
+}
+
+void Routine::promise_type::operator delete(void* frame) { RoutineFramePool::Free(frame); }
+
 void detail::WaitAwaiter::await_suspend(Routine::Handle handle) const {
   const TimeState& time = World::Current().GetTime();
   auto& promise = handle.promise();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/time/Routine.h"
+#include "engine/time/RoutineFramePool.h"
 
 #include <cstdint>
 #include <vector>
@@ -25,6 +26,7 @@ class RoutineScheduler {
   void StopAll(Component& owner);
   bool IsRunning(RoutineHandle handle) const;
   std::size_t RunningCount() const { return running_; }
+  RoutineFramePool& Frames() { return frames_; }
   // Ends every routine without resuming it (world teardown).
   void Clear();
 
@@ -49,6 +51,7 @@ class RoutineScheduler {
   Component* OwnerOf(const Entry& entry) const;
 
   World& world_;
+  RoutineFramePool frames_;  // before the entries: frames go back to it when the entries are cleared
   std::vector<Entry> entries_{Entry{}};  // slot 0 is never used: the zero handle is none
   std::vector<std::uint32_t> free_;
   std::size_t running_ = 0;

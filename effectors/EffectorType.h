@@ -1,0 +1,10 @@
+#pragma once
+// The sign of a zone property's effect: a boost or a penalty.
+
+#include <cstdint>
+
+namespace GameFramework::Effectors {
+
+enum class EffectorType : std::int32_t { PositiveEffect = 0, NegativeEffect = 1 };
+
+}  // namespace GameFramework::Effectors

@@ -1,0 +1,27 @@
+#include "effectors/InvincibilityAffector.h"
+
+#include "ec/LifeComponent.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/SceneObject.h"
+
+namespace GameFramework::Effectors {
+
+AF_REGISTER_TYPE(InvincibilityAffector, BaseEffectorProperty, "GameFramework.Effectors.InvincibilityAffector");
+
+void InvincibilityAffector::OnModifyProperty(engine::Collider& other) { StartPersistent(ProtectionModifier(other)); }
+
+engine::Routine InvincibilityAffector::ProtectionModifier(engine::Collider& other) const {
+  using EC::LifeComponent;
+  const bool protect = effectorType != EffectorType::NegativeEffect;
+  const engine::Ref<LifeComponent> life(other.Owner().GetComponent<LifeComponent>());
+  return EffectRoutine(
+      [life, protect] {
+        if (LifeComponent* live = life.Get()) live->SetCanTakeDamage(!protect);
+        return [life, protect] {
+          if (LifeComponent* live = life.Get()) live->SetCanTakeDamage(protect);
+        };
+      },
+      Timing());
+}
+
+}  // namespace GameFramework::Effectors

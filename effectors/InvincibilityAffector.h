@@ -1,0 +1,23 @@
+#pragma once
+// A zone property that makes what touches it unable to take damage
+// (positive) or able to (negative), through the life component on its
+// object; with a countdown the opposite is set when it runs out, whatever the
+// protection was before.
+
+#include "effectors/BaseEffectorProperty.h"
+#include "effectors/EffectorType.h"
+
+namespace GameFramework::Effectors {
+
+class InvincibilityAffector final : public BaseEffectorProperty {
+ public:
+  EffectorType effectorType = EffectorType::PositiveEffect;
+
+ protected:
+  void OnModifyProperty(engine::Collider& other) override;
+
+ private:
+  engine::Routine ProtectionModifier(engine::Collider& other) const;
+};
+
+}  // namespace GameFramework::Effectors

@@ -1,0 +1,26 @@
+#include "effectors/Stunner.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/SceneObject.h"
+#include "movement/MovementComponent.h"
+
+namespace GameFramework::Effectors {
+
+AF_REGISTER_TYPE(Stunner, BaseEffectorProperty, "GameFramework.Effectors.Stunner");
+
+void Stunner::OnModifyProperty(engine::Collider& other) { StartPersistent(Stun(other)); }
+
+engine::Routine Stunner::Stun(engine::Collider& other) const {
+  using EC::MovementComponent;
+  const engine::Ref<MovementComponent> movement(other.Owner().GetComponent<MovementComponent>());
+  return EffectRoutine(
+      [movement] {
+        if (MovementComponent* live = movement.Get()) live->PauseMove();
+        return [movement] {
+          if (MovementComponent* live = movement.Get()) live->ResumeMove();
+        };
+      },
+      Timing());
+}
+
+}  // namespace GameFramework::Effectors
