@@ -40,12 +40,16 @@ engine::Routine Stacker::Stacking(engine::Ref<Stacker> stacker, EffectTiming tim
 
 std::int32_t Stacker::ChooseStack() const {
   const auto count = static_cast<std::int32_t>(stackPoints->size());
-  if (!nextStackUponCompletionOfPreviousOnly) return count > 0 ? engine::Random::Range(0, count) : currentStack;
+  if (!nextStackUponCompletionOfPreviousOnly) return count > 0 ? engine::Random::Range(0, count) : -1;
+  std::int32_t last = -1;
   for (std::int32_t i = 0; i < count; ++i) {
     const StackPoint* point = (*stackPoints)[static_cast<std::size_t>(i)].Get();
-    if (point && !point->StackIsComplete()) return i;
+    if (!point) continue;
+    if (!point->StackIsComplete()) return i;
+    last = i;
   }
-  return currentStack;  // every anchor is full: the last one chosen takes the overflow
+  // Every anchor is full: the overflow goes to the one the fill in order chose last.
+  return last;
 }
 
 bool Stacker::Stack() {

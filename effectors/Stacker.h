@@ -1,7 +1,7 @@
 #pragma once
 // A zone property on a pickup: when its zone fires, the pickup itself jumps
 // onto one of its anchors, on top of what is piled there. Anchors are filled
-// in list order until each is complete (the last one chosen takes the
+// in list order until each is complete (once all are, the last one takes the
 // overflow), or chosen at random. A pickup is stacked once; later contacts
 // are ignored.
 
