@@ -90,15 +90,15 @@ Component* RoutineScheduler::OwnerOf(const Entry& entry) const {
   return static_cast<Component*>(world_.Resolve(entry.owner));
 }
 
-bool RoutineScheduler::Due(const Routine::promise_type& promise, bool fixedPoint) const {
+bool RoutineScheduler::Due(const Entry& entry, bool fixedPoint) const {
   const TimeState& time = world_.GetTime();
-  switch (promise.wait) {
-    case WaitKind::NextFixedStep: return fixedPoint && time.fixedStepCount > promise.afterTick;
-    case WaitKind::NextFrame: return !fixedPoint && time.frameCount > promise.afterTick;
+  switch (entry.wait) {
+    case WaitKind::NextFixedStep: return fixedPoint && time.fixedStepCount > entry.afterTick;
+    case WaitKind::NextFrame: return !fixedPoint && time.frameCount > entry.afterTick;
     case WaitKind::ScaledSeconds:
-      return !fixedPoint && time.frameCount > promise.afterTick && time.time + 1e-6 >= promise.until;
+      return !fixedPoint && time.frameCount > entry.afterTick && time.time + 1e-6 >= entry.until;
     case WaitKind::RealSeconds:
-      return !fixedPoint && time.frameCount > promise.afterTick && time.unscaledTime + 1e-6 >= promise.until;
+      return !fixedPoint && time.frameCount > entry.afterTick && time.unscaledTime + 1e-6 >= entry.until;
     case WaitKind::None: return false;
   }
   return false;
@@ -111,7 +111,14 @@ void RoutineScheduler::Resume(std::uint32_t index) {
   handle.resume();
   Entry& entry = entries_[index];  // resuming may have grown the table
   entry.executing = false;
-  if (handle.done() || entry.stopRequested) Free(index);
+  if (handle.done() || entry.stopRequested) {
+    Free(index);
+    return;
+  }
+  const Routine::promise_type& promise = handle.promise();
+  entry.wait = promise.wait;
+  entry.until = promise.until;
+  entry.afterTick = promise.afterTick;
 }
 
 void RoutineScheduler::Free(std::uint32_t index) {
@@ -130,7 +137,7 @@ void RoutineScheduler::ResumeWaits(bool fixedPoint) {
   for (std::uint32_t i = 1, count = static_cast<std::uint32_t>(entries_.size()); i < count; ++i) {
     const Entry& entry = entries_[i];
     if (!entry.handle || entry.executing || entry.stopRequested) continue;
-    if (!Due(entry.handle.promise(), fixedPoint)) continue;
+    if (!Due(entry, fixedPoint)) continue;
     const Component* owner = OwnerOf(entry);
     if (!owner || !owner->IsLive()) continue;
     Resume(i);

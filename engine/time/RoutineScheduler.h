@@ -36,15 +36,20 @@ class RoutineScheduler {
   void ResumeFixedWaits();
 
  private:
+  // The wait is copied out of the coroutine frame when the routine suspends,
+  // so that the walk for due routines reads only this table.
   struct Entry {
     Routine::Handle handle{};
+    WaitKind wait = WaitKind::None;
+    double until = 0.0;
+    std::uint64_t afterTick = 0;
     ObjectId owner{};
     std::uint32_t generation = 1;
     bool executing = false;
     bool stopRequested = false;
   };
 
-  bool Due(const Routine::promise_type& promise, bool fixedPoint) const;
+  bool Due(const Entry& entry, bool fixedPoint) const;
   void Resume(std::uint32_t index);
   void Free(std::uint32_t index);
   void ResumeWaits(bool fixedPoint);
