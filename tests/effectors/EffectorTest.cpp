@@ -194,9 +194,13 @@ TEST_F(EffectorTest, PlaceholderStopsTheContactBeforeLaterPropertiesAndTheRemova
       addPlaceholder(object);
       object.AddComponent<SpeedModifier>().addingFactor = 3.0f;
     });
-    engine::Debug::Clear();
-    world.Guard([&] { Touch(zone, player); });
-    EXPECT_EQ(engine::Debug::Count(text), 1);
+    std::string raised;
+    try {
+      Touch(zone, player);
+    } catch (const std::exception& failure) {
+      raised = failure.what();
+    }
+    EXPECT_EQ(raised, text);
     EXPECT_FLOAT_EQ(ModeOf(player).movementSpeed, 5.0f);
     EXPECT_TRUE(zone.Owner().ActiveSelf());
   }
