@@ -21,6 +21,7 @@ struct ObjectId {
 enum class ObjectState : std::uint8_t {
   Live,       // receives callbacks
   Queued,     // marked for destruction at the end of the frame: no more callbacks
+  Dying,      // its destruction hooks are running: it cannot be destroyed again
   Destroyed,  // gone; its id no longer resolves, memory goes at the next flush
 };
 

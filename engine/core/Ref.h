@@ -3,11 +3,16 @@
 // as none once the object is destroyed, wherever it is stored. While a
 // template hierarchy is being copied, a Ref copied into the new hierarchy
 // that points inside the original is redirected to the matching copy.
+// Reaching through a reference whose object is gone (-> or *) throws a
+// DeadReferenceError; Get() and the comparison with none are for code that
+// tests first.
 
+#include "engine/core/DeadReferenceError.h"
 #include "engine/core/Object.h"
 
 #include <cstddef>
 #include <type_traits>
+#include <typeinfo>
 
 namespace engine {
 
@@ -31,7 +36,12 @@ class Ref {
 
   // The object, or null once destroyed.
   T* Get() const { return static_cast<T*>(detail::ResolveObject(id_)); }
-  T* operator->() const { return Get(); }
+  T* operator->() const { return &operator*(); }
+  T& operator*() const {
+    T* object = Get();
+    if (!object) DeadReferenceError::Throw(KeyOf<std::remove_cv_t<T>>(), typeid(T), static_cast<bool>(id_));
+    return *object;
+  }
   explicit operator bool() const { return Get() != nullptr; }
   ObjectId Id() const { return id_; }
   void Reset() { id_ = {}; }

@@ -30,7 +30,8 @@ class SceneObject final : public Object {
   bool ActiveInHierarchy() const;
   void SetActive(bool active);
   bool IsTemplate() const { return template_; }
-  // Build index of the scene the object belongs to; -1 for objects that survive loads.
+  // Build index of the scene the object belongs to; -1 for templates and for
+  // objects that survive loads, which no load destroys.
   int SceneIndex() const { return scene_; }
 
   Transform& GetTransform() const;

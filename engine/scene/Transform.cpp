@@ -99,6 +99,17 @@ void Transform::LookAt(const Vector3& worldPoint, const Vector3& up) {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_) return;
+  // Once an object's destruction has begun its hierarchy stays as it is, so
+  // that what the destruction releases is linked to nothing that lives on.
+  if (!Owner().IsLive()) {
+    Debug::LogWarning(Owner().Name() + " is being destroyed and keeps its parent.");
+    return;
+  }
+  if (parent && !parent->Owner().IsLive()) {
+    Debug::LogWarning(parent->Owner().Name() + " is being destroyed and takes no new children; " + Owner().Name() +
+                      " keeps its parent.");
+    return;
+  }
   for (Transform* t = parent; t; t = t->parent_) {
     if (t == this) {
       Debug::LogError("A transform cannot become a child of itself or of its own children.");

@@ -10,6 +10,7 @@
 #include "engine/scene/WorldInternals.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <utility>
 
@@ -96,6 +97,7 @@ ObjectId World::Occupy(std::uint32_t index, Object* object) {
 ObjectId World::Adopt(Object* object) { return Occupy(AcquireSlot(), object); }
 
 void World::Release(Object& object) {
+  assert(object.state_ != ObjectState::Destroyed && "a slot is released once");
   Slot& slot = slots_[object.id_.index];
   ENGINE_ASSERT(slot.generation == object.id_.generation && slot.object.get() == &object,
                 "released object does not hold its slot");
@@ -121,7 +123,8 @@ SceneObject& World::NewSceneObject(std::string name, bool isTemplate) {
   object->world_ = this;
   object->name_ = std::move(name);
   object->template_ = isTemplate;
-  object->scene_ = loadingScene_ >= 0 ? loadingScene_ : activeScene_;
+  // Templates belong to no scene: a load never takes them.
+  object->scene_ = isTemplate ? -1 : loadingScene_ >= 0 ? loadingScene_ : activeScene_;
   Adopt(object);
   auto* transform = new Transform();
   transform->owner_ = object;
@@ -132,7 +135,15 @@ SceneObject& World::NewSceneObject(std::string name, bool isTemplate) {
   return *object;
 }
 
+Transform* World::AcceptingParent(Transform* parent, const std::string& childName) const {
+  if (!parent || parent->Owner().IsLive()) return parent;
+  Debug::LogWarning(parent->Owner().Name() + " is being destroyed and takes no new children; " + childName +
+                    " starts at the top.");
+  return nullptr;
+}
+
 SceneObject& World::CreateObject(std::string name, Transform* parent) {
+  parent = AcceptingParent(parent, name);
   SceneObject& object = NewSceneObject(std::move(name), parent && parent->Owner().IsTemplate());
   if (parent) object.GetTransform().SetParent(parent, false);
   RefreshActivation(object);
@@ -226,10 +237,11 @@ SceneObject& World::Instantiate(const SceneObject& original, const InstantiateOp
   const Vector3 worldPosition = source.Position();
   const Quaternion worldRotation = source.Rotation();
 
+  Transform* parent = AcceptingParent(options.parent, original.Name());
   BeginActivationBatch();
-  SceneObject& copy = CopyHierarchy(original, options.parent);
+  SceneObject& copy = CopyHierarchy(original, parent);
   Transform& transform = copy.GetTransform();
-  if (!options.parent || options.worldPositionStays) {
+  if (!parent || options.worldPositionStays) {
     transform.SetPosition(worldPosition);
     transform.SetRotation(worldRotation);
   }
@@ -491,7 +503,9 @@ void World::Destroy(const Ref<Object>& object, float delaySeconds) {
 }
 
 void World::DestroyImmediate(Object& object) {
-  if (object.state_ == ObjectState::Destroyed) return;
+  // A destruction in progress finishes what it began: every hook runs once and
+  // every slot is released once, whatever the hooks destroy on the way.
+  if (object.state_ == ObjectState::Dying || object.state_ == ObjectState::Destroyed) return;
   if (auto* sceneObject = dynamic_cast<SceneObject*>(&object)) {
     DestroyObjectNow(*sceneObject);
   } else if (auto* component = dynamic_cast<Component*>(&object)) {
@@ -499,30 +513,43 @@ void World::DestroyImmediate(Object& object) {
   }
 }
 
+void World::CollectDoomed(SceneObject& root, std::vector<SceneObject*>& out) const {
+  out.push_back(&root);
+  for (Transform* child : root.GetTransform().children_) {
+    // A child whose own destruction is running (its hook destroyed this
+    // parent) is finished by that destruction.
+    if (child->Owner().state_ != ObjectState::Dying) CollectDoomed(child->Owner(), out);
+  }
+}
+
 void World::DestroyObjectNow(SceneObject& root) {
   std::vector<SceneObject*> subtree;
-  CollectPreorder(root, subtree);
-  for (SceneObject* object : subtree) MarkQueued(*object);
-  // Disable before destroy; parents before children.
+  CollectDoomed(root, subtree);
+  // The components whose hooks this destruction runs; one being destroyed on
+  // its own already is left to that.
+  std::vector<Component*> doomed;
   for (SceneObject* object : subtree) {
-    for (std::size_t i = 0; i < object->components_.size(); ++i) {
-      Component* component = object->components_[i];
-      if (component->enabledState_) DisableComponent(*component);
-      if (component->routineCount_ > 0) routines_.StopAll(*component);
-    }
-  }
-  for (SceneObject* object : subtree) {
-    for (std::size_t i = 0; i < object->components_.size(); ++i) {
-      Component* component = object->components_[i];
-      if (component->awoken_ && component->state_ != ObjectState::Destroyed) {
-        Guard([component] { component->OnDestroy(); });
+    object->state_ = ObjectState::Dying;
+    for (Component* component : object->components_) {
+      if (component->state_ == ObjectState::Live || component->state_ == ObjectState::Queued) {
+        component->state_ = ObjectState::Dying;
+        doomed.push_back(component);
       }
     }
+  }
+  // Disable before destroy; parents before children.
+  for (Component* component : doomed) {
+    if (component->enabledState_) DisableComponent(*component);
+    if (component->routineCount_ > 0) routines_.StopAll(*component);
+  }
+  for (Component* component : doomed) {
+    if (component->awoken_) Guard([component] { component->OnDestroy(); });
   }
   if (Transform* parent = root.GetTransform().parent_) {
     std::erase(parent->children_, &root.GetTransform());
     root.GetTransform().parent_ = nullptr;
   }
+  // Components added by a hook go too, never having run.
   for (SceneObject* object : subtree) {
     for (Component* component : object->components_) {
       if (component->state_ != ObjectState::Destroyed) Release(*component);
@@ -537,11 +564,12 @@ void World::DestroyComponentNow(Component& component) {
     Debug::LogError("A transform cannot be destroyed on its own; destroy its scene object instead.");
     return;
   }
-  component.state_ = ObjectState::Queued;
+  component.state_ = ObjectState::Dying;
   if (component.enabledState_) DisableComponent(component);
   if (component.routineCount_ > 0) routines_.StopAll(component);
   if (component.awoken_) Guard([&component] { component.OnDestroy(); });
-  Release(component);
+  // Its hook may have destroyed its object, which released it.
+  if (component.state_ != ObjectState::Destroyed) Release(component);
   sceneObjectsDirty_ = true;
 }
 
@@ -642,9 +670,7 @@ void World::LoadNow(int buildIndex) {
       roots.push_back(object);
     }
   }
-  for (SceneObject* root : roots) {
-    if (root->state_ != ObjectState::Destroyed) DestroyObjectNow(*root);
-  }
+  for (SceneObject* root : roots) DestroyImmediate(*root);
   navMesh_.ClearSurfaces();
   activeScene_ = buildIndex;
   loadingScene_ = buildIndex;

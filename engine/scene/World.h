@@ -58,6 +58,7 @@ class World {
   void Destroy(Object& object, float delaySeconds = 0.0f);
   void Destroy(const Ref<Object>& object, float delaySeconds = 0.0f);
   // Destroys now: hooks run, and every reference reads as none on return.
+  // An object whose destruction is already running is left to it.
   void DestroyImmediate(Object& object);
   void DontDestroyOnLoad(SceneObject& object);
 
@@ -137,6 +138,8 @@ class World {
   ObjectId Occupy(std::uint32_t index, Object* object);
   ObjectId Adopt(Object* object);
   SceneObject& NewSceneObject(std::string name, bool isTemplate);
+  // `parent`, or none (with a warning) when it is being destroyed.
+  Transform* AcceptingParent(Transform* parent, const std::string& childName) const;
   void ApplyPendingLoad();
   void LoadNow(int buildIndex);
   void RunStarts();
@@ -150,6 +153,7 @@ class World {
   void Unregister(Component& component, Phase phase);
   void CompactPhases();
   void MarkQueued(SceneObject& object);
+  void CollectDoomed(SceneObject& root, std::vector<SceneObject*>& out) const;
   void DestroyObjectNow(SceneObject& object);
   void DestroyComponentNow(Component& component);
   void Release(Object& object);

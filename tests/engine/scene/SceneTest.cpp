@@ -64,6 +64,26 @@ TEST_F(SceneTest, ReloadingTheActiveSceneMakesFreshObjects) {
   EXPECT_NE(world.Find("FirstObject"), nullptr);
 }
 
+TEST_F(SceneTest, TemplateBuiltWithASceneBelongsToNoSceneButItsCopiesDo) {
+  Ref<SceneObject> stored;
+  Ref<SceneObject> copy;
+  world.AddScene("Armoury", [&](World& w) {
+    SceneObject& crate = w.CreateTemplate("Crate");
+    w.CreateObject("Lid", &crate.GetTransform());
+    stored = crate;
+    copy = w.Instantiate(crate);
+  });
+  SceneManager::LoadScene(2);
+  world.Step(0.01f);
+  SceneManager::LoadScene(1);
+  world.Step(0.01f);
+  ASSERT_NE(stored.Get(), nullptr) << "a load never takes a template";
+  EXPECT_EQ(stored->SceneIndex(), -1);
+  EXPECT_EQ(stored->GetTransform().ChildCount(), 1);
+  EXPECT_EQ(copy.Get(), nullptr) << "the copy was part of the scene it was made in";
+  EXPECT_EQ(world.Instantiate(*stored).GetTransform().ChildCount(), 1);
+}
+
 TEST_F(SceneTest, IndexOutsideTheBuildListIsRefused) {
   for (int index : {-1, 2}) {
     SceneManager::LoadScene(index);
