@@ -7,7 +7,8 @@ namespace engine {
 
 namespace {
 struct LogState {
-  std::vector<LogEntry> entries;
+  std::deque<LogEntry> entries;
+  std::size_t dropped = 0;
   bool console = false;
 };
 
@@ -32,6 +33,10 @@ void Debug::LogError(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Debug::Write(LogLevel level, std::string_view text) {
   LogState& state = State();
+  if (state.entries.size() == kKeptEntries) {
+    state.entries.pop_front();
+    ++state.dropped;
+  }
   state.entries.push_back({level, std::string(text)});
   if (state.console) {
     std::printf("%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
@@ -39,8 +44,13 @@ void Debug::Write(LogLevel level, std::string_view text) {
   }
 }
 
-const std::vector<LogEntry>& Debug::Entries() { return State().entries; }
-void Debug::Clear() { State().entries.clear(); }
+const std::deque<LogEntry>& Debug::Entries() { return State().entries; }
+std::size_t Debug::DroppedCount() { return State().dropped; }
+
+void Debug::Clear() {
+  State().entries.clear();
+  State().dropped = 0;
+}
 
 int Debug::Count(std::string_view text) {
   const auto& entries = State().entries;
