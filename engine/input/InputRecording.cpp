@@ -7,9 +7,12 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
-#include <sstream>
+#include <memory>
+#include <system_error>
 
 namespace engine {
 
@@ -221,7 +224,9 @@ void ReadFrame(LineReader& reader, std::uint64_t& lastFrame, InputRecording& par
   const Token frameToken = reader.Peek();
   const auto frame = reader.Unsigned("a frame number");
   if (!frame) return;
-  if (*frame == 0) {
+  if (*frame > kMaxInt) {
+    reader.FailAt<int>(frameToken, "expected a frame number of at most " + std::to_string(kMaxInt));
+  } else if (*frame == 0) {
     reader.Fail(frameToken.column, "frame numbers start at 1");
   } else if (*frame <= lastFrame) {
     reader.Fail(frameToken.column, "frame " + std::to_string(*frame) + " does not come after frame " +
@@ -271,14 +276,20 @@ bool InputRecording::Parse(std::string_view text, InputRecording& out, Error& er
 }
 
 bool InputRecording::Load(const std::string& path, InputRecording& out, Error& error) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    error = {0, 0, "cannot read the input recording " + path};
+  // Read through stdio for the reason of a failure: a stream opens a directory
+  // and then reads it as an empty file.
+  const auto fail = [&] {
+    error = {0, 0, "cannot read the input recording " + path + ": " + std::generic_category().message(errno)};
     return false;
-  }
-  std::ostringstream text;
-  text << file.rdbuf();
-  return Parse(text.str(), out, error);
+  };
+  errno = 0;
+  const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+  if (!file) return fail();
+  std::string text;
+  std::array<char, 4096> buffer{};
+  while (const std::size_t read = std::fread(buffer.data(), 1, buffer.size(), file.get())) text.append(buffer.data(), read);
+  if (std::ferror(file.get())) return fail();
+  return Parse(text, out, error);
 }
 
 std::string InputRecording::ToText() const {

@@ -6,7 +6,7 @@
 // line; blank lines are ignored. Tokens are separated by spaces or tabs.
 //
 //   screen <width> <height>          optional, before the first frame line
-//   <frame> <event> <event> ...      frame numbers rise strictly; the first frame is 1
+//   <frame> <event> <event> ...      frame numbers rise strictly from 1 to at most 2147483647
 //
 // Events of a frame apply in the order written. Positions are pixels, origin
 // bottom-left, y up, written as decimal numbers ("512", "300.25", "-1e-3").
@@ -67,7 +67,7 @@ class InputRecording {
   // Reads a whole recording. On the first malformed line: false, `error`
   // names its line and column, and `out` is left as it was.
   static bool Parse(std::string_view text, InputRecording& out, Error& error);
-  // As Parse; an unreadable file is reported as line 0.
+  // As Parse; a file that cannot be read is reported as line 0, with the reason.
   static bool Load(const std::string& path, InputRecording& out, Error& error);
 
   std::string ToText() const;

@@ -88,6 +88,8 @@ TEST(InputRecordingTest, MalformedLineIsRejectedWithItsLineAndColumn) {
       {"1 down 1 1\nscreen 10 10", 2, 1, "before the first frame"},
       {"screen 1080 0", 1, 1, "positive"},
       {"screen 1080 1920 60", 1, 18, "unexpected text"},
+      {"1 key A\n  2147483648 key A", 2, 3, "a frame number of at most 2147483647"},
+      {"18446744073709551616 key A", 1, 1, "frame number"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -103,6 +105,32 @@ TEST(InputRecordingTest, MalformedLineIsRejectedWithItsLineAndColumn) {
     ASSERT_EQ(recording.events.size(), 1u) << "nothing of a malformed recording is applied";
     EXPECT_EQ(recording.events[0].frame, 9u);
     EXPECT_FALSE(recording.screen.has_value());
+  }
+}
+
+TEST(InputRecordingTest, LastFrameARunCanReachIsRead) {
+  InputRecording recording;
+  InputRecording::Error error;
+  ASSERT_TRUE(InputRecording::Parse("2147483647 key A", recording, error)) << error.ToString();
+  EXPECT_EQ(recording.events.at(0).frame, 2147483647u);
+}
+
+TEST(InputRecordingTest, UnreadableFileFailsWithItsReason) {
+  const std::string directory = ::testing::TempDir();
+  const std::string missing = directory + "/no-such-recording.txt";
+  const struct {
+    std::string path;
+    const char* reason;
+  } cases[] = {{directory, "Is a directory"}, {missing, "No such file or directory"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    InputRecording recording;
+    recording.events.push_back({.frame = 9, .kind = InputEventKind::KeyDown, .key = KeyCode::A});
+    InputRecording::Error error;
+    EXPECT_FALSE(InputRecording::Load(c.path, recording, error));
+    EXPECT_EQ(error.line, 0);
+    EXPECT_EQ(error.message, "cannot read the input recording " + c.path + ": " + c.reason);
+    EXPECT_EQ(recording.events.size(), 1u);
   }
 }
 
