@@ -23,7 +23,8 @@ class Utils {
 
   // Linear map of `input` from [input_start, input_end] onto the output range,
   // clamped to it; a falling output range maps mirrored. Equal input bounds
-  // give output_start below the bound and output_end from it on.
+  // give output_start below the bound and output_end from it on. Every input
+  // but NaN gives a number inside the output range; NaN gives output_start.
   static float MapToRange(float input, float input_start, float input_end, float output_start, float output_end);
 
   // Sets the activation of an object that may be gone; none does nothing.
