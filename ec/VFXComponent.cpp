@@ -18,6 +18,11 @@ void VFXComponent::Awake() {
   CreateVFXDictionary();
 }
 
+void VFXComponent::OnDestroy() {
+  if (engine::SceneObject* parent = defaultParent.Get()) parent->GetWorld().Destroy(*parent);
+  EntityComponent::OnDestroy();
+}
+
 void VFXComponent::CreateVFXDictionary() {
   vFXDataDictionary.clear();
   for (VFXData& data : vFXDataOfThisEntity) {

@@ -64,10 +64,12 @@ class VFXComponent : public EntityComponent {
 
   // The registered effects by object name.
   const VFXDictionary& VFXDataDictionary() const { return vFXDataDictionary; }
-  // The parent AttachObject uses when given none; none until first needed.
+  // The parent AttachObject uses when given none; none until first needed,
+  // and destroyed with the component (with the effects attached to it).
   engine::SceneObject* DefaultParent() const { return defaultParent.Get(); }
 
   void Awake() override;
+  void OnDestroy() override;
   void OnInit() override {}
   void OnUpdate(float) override {}
 

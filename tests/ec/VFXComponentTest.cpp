@@ -171,6 +171,16 @@ TEST_F(VFXTest, AttachWithoutAParentReusesOneDefaultParent) {
   ExpectNear(muzzle->GetTransform().Position(), {5.0f, 1.0f, 0.0f});
 }
 
+TEST_F(VFXTest, DefaultParentGoesWithTheComponent) {
+  vfx->AttachObject("Smoke", nullptr, {}, {});
+  const engine::Ref<SceneObject> parent(vfx->DefaultParent());
+  ASSERT_NE(parent.Get(), nullptr);
+  world.Destroy(*soldier);
+  world.Step(kFrame);
+  EXPECT_EQ(parent.Get(), nullptr);
+  EXPECT_EQ(world.ObjectCount(), 0u) << "nothing of the entity is left behind";
+}
+
 TEST_F(VFXTest, ByNameOperationsMakeNoCopies) {
   SceneObject& setter = world.CreateObject("Setter");
   setter.GetTransform().SetPositionAndRotation({1.0f, 2.0f, 3.0f}, Quat::Euler(0.0f, 45.0f, 0.0f));
