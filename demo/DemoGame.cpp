@@ -6,7 +6,8 @@
 namespace demo {
 
 void SetUpDemo(engine::World& world) {
-  world.AddScene("Level 1", BuildLevel1);
+  const LevelTemplates templates = BuildLevelTemplates(world);
+  world.AddScene("Level 1", [templates](engine::World& w) { BuildLevel1(w, templates); });
   world.AddScene("Level 2", BuildLevel2);
   world.AddScene("Level 3", BuildLevel3);
   world.LoadScene(0);

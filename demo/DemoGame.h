@@ -9,7 +9,8 @@ class World;
 
 namespace demo {
 
-// Adds the build scenes and requests build scene 0 for the first frame.
+// Makes the levels' templates, adds the build scenes and requests build
+// scene 0 for the first frame.
 void SetUpDemo(engine::World& world);
 
 }  // namespace demo

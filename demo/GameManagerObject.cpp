@@ -38,7 +38,13 @@ void BuildBoardTiles(ObjectBuilder& board) {
 
 }  // namespace
 
-void BuildGameManagerObject(SceneBuilder& scene) {
+engine::Ref<engine::SceneObject> BuildRewardBoardTemplate(SceneBuilder& scene) {
+  ObjectBuilder board = scene.Template("RewardMultiplierBoard");
+  BuildBoardTiles(board);
+  return board.Object();
+}
+
+void BuildGameManagerObject(SceneBuilder& scene, const engine::Ref<engine::SceneObject>& rewardBoard) {
   ObjectBuilder manager = scene.Object("GameManager");
   auto& level = manager.Add<LevelManager>([](LevelManager& l) {
     l.level = 0;
@@ -54,9 +60,7 @@ void BuildGameManagerObject(SceneBuilder& scene) {
         {BonusSectionType::ThreeKeysAndAChest, BonusSectionPlacement::AfterCertainNumberOfLevels, 3},
     };
   });
-  ObjectBuilder board = manager.ChildTemplate("RewardMultiplierBoard");
-  BuildBoardTiles(board);
-  bonus.rewardMultiplierBoard = &board.Object();
+  bonus.rewardMultiplierBoard = rewardBoard;
   bonus.rewardMultiplierBoardTransform = &manager.Child("BoardPlacement").At({0.0f, 0.0f, kTrackEnd}).Transform();
   // Last, so that its start-up finds the level manager and the bonus section configured.
   manager.Add<GameManager>([&level](GameManager& g) { g.levelManager = &level; });

@@ -1,8 +1,16 @@
 #pragma once
 // The persistent game-manager object of build scene 0: GameManager,
 // LevelManager (looping back to the first level after the last) and
-// BonusSection with its bonus list, the reward-multiplier board template and
-// the board's placement, which all survive scene loads with it.
+// BonusSection with its bonus list, the reward-multiplier board and the
+// board's placement, which all survive scene loads with it. The board is a
+// template of the run, made once, since every load of build scene 0 builds
+// the object again (the copy that finds a manager in place removes itself).
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+class SceneObject;
+}
 
 namespace builder {
 class SceneBuilder;
@@ -13,6 +21,8 @@ namespace demo {
 // The board lies at the end of the track, where the player's run stops.
 inline constexpr float kTrackEnd = 30.0f;
 
-void BuildGameManagerObject(builder::SceneBuilder& scene);
+// The board template: three reward tiles across the track.
+engine::Ref<engine::SceneObject> BuildRewardBoardTemplate(builder::SceneBuilder& scene);
+void BuildGameManagerObject(builder::SceneBuilder& scene, const engine::Ref<engine::SceneObject>& rewardBoard);
 
 }  // namespace demo

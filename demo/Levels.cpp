@@ -17,6 +17,7 @@
 #include "ec/LifeComponent.h"
 #include "ec/MusicManager.h"
 #include "ec/VFXComponent.h"
+#include "engine/core/Ref.h"
 #include "engine/presentation/AudioClip.h"
 #include "engine/presentation/AudioSource.h"
 #include "engine/render/Camera.h"
@@ -103,14 +104,18 @@ void Hurt(Cue& cue, const PlayerParts& player, float damage) {
   Wire(cue.onFire, *player.audio, [](AudioComponent& audio) { audio.PlayAudio("Hurt", false, 1.0f); });
 }
 
-// Coins handed out from the pool ahead of the player; the pool holds three.
-void BuildCoins(SceneBuilder& scene, Cue& drop) {
+engine::Ref<engine::SceneObject> BuildCoinTemplate(SceneBuilder& scene) {
   ObjectBuilder coin = scene.Template("Coin").Tag("Pickup");
   coin.Trigger({1.0f, 1.0f, 1.0f});
   coin.With(Solid(engine::MeshShape::Sphere, looks::kCoin, {0.7f, 0.7f, 0.7f}, {0.0f, 0.5f, 0.0f}));
   coin.Add<Pickup>();
+  return coin.Object();
+}
+
+// Coins handed out from the pool ahead of the player; the pool holds three.
+void BuildCoins(SceneBuilder& scene, Cue& drop, const engine::Ref<engine::SceneObject>& coin) {
   auto& dispenser = scene.Object("Coin Dispenser").Add<PickupDispenser>([&coin](PickupDispenser& d) {
-    d.pickupTemplate = &coin.Object();
+    d.pickupTemplate = coin;
     d.poolSize = 3;
   });
   for (float z : {5.0f, 8.0f, 11.0f, 14.0f}) {
@@ -120,9 +125,14 @@ void BuildCoins(SceneBuilder& scene, Cue& drop) {
 
 }  // namespace
 
-void BuildLevel1(engine::World& world) {
+LevelTemplates BuildLevelTemplates(engine::World& world) {
   SceneBuilder scene(world);
-  BuildGameManagerObject(scene);
+  return {BuildRewardBoardTemplate(scene), BuildCoinTemplate(scene)};
+}
+
+void BuildLevel1(engine::World& world, const LevelTemplates& templates) {
+  SceneBuilder scene(world);
+  BuildGameManagerObject(scene, templates.rewardMultiplierBoard);
   const LevelBase level = BuildLevelBase(scene, "Theme of the Plains");
   BuildTrack(scene, looks::kPlains, kTrackEnd);
   const SoldierParts riflemanA = BuildSoldier(scene, *level.kills, {"Rifleman A", {-4.0f, 0.0f, 18.0f}, 100.0f});
@@ -130,7 +140,7 @@ void BuildLevel1(engine::World& world) {
   const SoldierParts gunner = BuildSoldier(scene, *level.kills, {"Gunner", {-4.0f, 0.0f, 26.0f}, 120.0f});
   BuildDragSwerve(scene, *level.player.object);
 
-  BuildCoins(scene, BuildCue(scene, "Coin drop", KeyCode::Alpha1));
+  BuildCoins(scene, BuildCue(scene, "Coin drop", KeyCode::Alpha1), templates.coin);
   BuildBobbingPickup(scene, "Star", {2.0f, 0.5f, 21.0f});
 
   Cue& gunnerFires = BuildCue(scene, "Gunner fires", KeyCode::Alpha2);

@@ -17,13 +17,25 @@
 //            after a retry, return fire (a tap on its crate) kills the
 //            sentries and the run ends on the board.
 
+#include "engine/core/Ref.h"
+
 namespace engine {
+class SceneObject;
 class World;
-}
+}  // namespace engine
 
 namespace demo {
 
-void BuildLevel1(engine::World& world);
+// The templates the levels copy from. They belong to no scene, so they are
+// made once for the run rather than by a recipe that runs on every load.
+struct LevelTemplates {
+  engine::Ref<engine::SceneObject> rewardMultiplierBoard;
+  engine::Ref<engine::SceneObject> coin;
+};
+
+LevelTemplates BuildLevelTemplates(engine::World& world);
+
+void BuildLevel1(engine::World& world, const LevelTemplates& templates);
 void BuildLevel2(engine::World& world);
 void BuildLevel3(engine::World& world);
 

@@ -123,6 +123,7 @@ class MenuWatch {
     }
     const engine::TimeState& time = world.GetTime();
     if (frozenFrames_++ == 0) {
+      objectCounts_.push_back(world.ObjectCount());
       clock_ = time.time;
       fixedSteps_ = time.fixedStepCount;
       return;
@@ -137,12 +138,15 @@ class MenuWatch {
     if (frozenFrames_ > 0) frames.push_back(frozenFrames_);
     return frames;
   }
+  // Objects live as each menu came up.
+  const std::vector<std::size_t>& ObjectCounts() const { return objectCounts_; }
 
  private:
   int frozenFrames_ = 0;
   double clock_ = 0.0;
   std::uint64_t fixedSteps_ = 0;
   std::vector<int> menuFrames_;
+  std::vector<std::size_t> objectCounts_;
 };
 
 // How far from where it was first seen an object got, on each axis and overall.
@@ -397,6 +401,10 @@ TEST(DemoRoad, TheRoadRecordingPlaysTheWholeRoad) {
   const std::vector<int> menuFrames = menus.MenuFrames();
   ASSERT_EQ(menuFrames.size(), 5u);
   for (int frames : menuFrames) EXPECT_GE(frames, 30);
+  // Nothing piles up over the loop: the first level's menu comes back over as
+  // many objects as the first time (its templates are the run's, made once).
+  ASSERT_EQ(menus.ObjectCounts().size(), 5u);
+  EXPECT_EQ(menus.ObjectCounts().front(), menus.ObjectCounts().back());
   // Back in scene 0 the reloaded game manager removed itself: one instance, analytics initialised once.
   EXPECT_EQ(world.FindObjectsOfType<GameManager>().size(), 1u);
   EXPECT_EQ(engine::Analytics::InitializeCount(), 1);

@@ -1,0 +1,44 @@
+// The demo levels' wiring under play that outlives its actors.
+
+#include "demo/Cue.h"
+#include "demo/Levels.h"
+#include "ec/FightingComponent.h"
+#include "ec/LifeComponent.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+demo::Cue& CueNamed(engine::World& world, const char* name) {
+  engine::SceneObject* object = world.Find(name);
+  EXPECT_NE(object, nullptr) << name;
+  return *object->GetComponent<demo::Cue>();
+}
+
+TEST(LevelsTest, SkirmishAfterTheScoutIsGoneSkipsIt) {
+  engine::World world;
+  world.AddScene("Level 2", demo::BuildLevel2);
+  world.LoadScene(0);
+  world.Step(kFrame);
+  world.GetTime().timeScale = 1.0f;  // past the menu, which froze the game
+  const engine::Ref<engine::SceneObject> scout(world.Find("Scout"));
+  const engine::Ref<GameFramework::EC::FightingComponent> sergeant(
+      world.Find("Sergeant")->GetComponent<GameFramework::EC::FightingComponent>());
+  demo::Cue& skirmish = CueNamed(world, "Skirmish");
+  for (int i = 0; i < 3; ++i) skirmish.Fire();  // 40 damage each: the scout dies
+  world.Run(120, kFrame);
+  ASSERT_EQ(scout.Get(), nullptr) << "the scout is destroyed after its death";
+
+  CueNamed(world, "Field medic").Fire();
+  ASSERT_TRUE(sergeant->Owner().GetComponent<GameFramework::EC::LifeComponent>()->IsAlive());
+  skirmish.Fire();
+  world.Step(kFrame);
+  EXPECT_FALSE(sergeant->IsFighting()) << "no fight with a soldier who is gone";
+}
+
+}  // namespace
