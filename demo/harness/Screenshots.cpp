@@ -1,7 +1,7 @@
 #include "demo/harness/Screenshots.h"
 
 #include "demo/harness/LevelObserver.h"
-#include "engine/core/Debug.h"
+#include "demo/harness/RunnerOutput.h"
 #include "engine/scene/Scene.h"
 
 #ifdef DEMO_SCREENSHOTS
@@ -60,7 +60,7 @@ bool Screenshots::TakeOption(int& argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::string_view(argv[i]) != "--shots") continue;
     if (i + 1 >= argc) {
-      std::fprintf(stderr, "--shots needs a directory\n");
+      ReportError("--shots needs a directory");
       return false;
     }
     dir_ = argv[i + 1];
@@ -73,7 +73,13 @@ bool Screenshots::TakeOption(int& argc, char** argv) {
   std::error_code error;
   std::filesystem::create_directories(dir_, error);
   if (error) {
-    std::fprintf(stderr, "cannot make the screenshot directory %s: %s\n", dir_.c_str(), error.message().c_str());
+    ReportError("--shots " + dir_ + ": cannot make the directory: " + error.message());
+    return false;
+  }
+  // Found out now rather than at the first level event.
+  const std::string probe = (std::filesystem::path(dir_) / ".write-check.png").string();
+  if (const std::string problem = WriteProblem(probe); !problem.empty()) {
+    ReportError("--shots " + dir_ + ": cannot write a screenshot there: " + problem);
     return false;
   }
   // Opened on the first shot, once the world has its screen size.
@@ -84,7 +90,7 @@ bool Screenshots::TakeOption(int& argc, char** argv) {
   };
   return true;
 #else
-  std::fprintf(stderr, "--shots needs the desktop front end, which this build lacks (SDL2 not found)\n");
+  ReportError("--shots needs the desktop front end, which this build lacks (SDL2 not found)");
   return false;
 #endif
 }
@@ -101,7 +107,7 @@ Screenshots::LineSink Screenshots::Watch(LineSink status) {
     last_ = name;
     const std::string path = (std::filesystem::path(dir_) / NumberedPng(taken_ + 1, name)).string();
     if (!save_(path)) {
-      engine::Debug::LogError("Could not write the screenshot " + path + ".");
+      ReportError("Could not write the screenshot " + path + ".");
       return;
     }
     ++taken_;

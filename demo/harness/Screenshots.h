@@ -15,7 +15,8 @@ class Screenshots {
   using LineSink = std::function<void(const std::string&)>;
 
   // Takes `--shots DIR` out of the arguments, if there. False, with the reason
-  // on stderr, when the option lacks its directory or cannot be served.
+  // on stderr and in the log, when the option lacks its directory, nothing
+  // can be written there, or this build cannot take screenshots.
   bool TakeOption(int& argc, char** argv);
   // `status`, also writing a screenshot after each level event it reports.
   LineSink Watch(LineSink status);

@@ -4,9 +4,11 @@
 // --replay <file> replays another recording, and --record <file> lets the
 // scripted player play the road and writes its input there (how the road
 // recording is made: --record demo/recordings/road.txt). --shots <dir> also
-// writes a screenshot after each level event.
+// writes a screenshot after each level event. Output that cannot be written
+// is refused before the first frame; errors go to standard error as well.
 
 #include "demo/harness/HeadlessDemo.h"
+#include "demo/harness/RunnerOutput.h"
 #include "demo/harness/Screenshots.h"
 #include "engine/core/Debug.h"
 #include "engine/input/InputRecording.h"
@@ -33,7 +35,7 @@ int Replay(engine::World& world, const std::string& path, demo::Screenshots& sho
   engine::InputRecording recording;
   engine::InputRecording::Error error;
   if (!engine::InputRecording::Load(path, recording, error)) {
-    engine::Debug::LogError("Input recording " + path + ", " + error.ToString());
+    demo::ReportError("Input recording " + path + ", " + error.ToString());
     return 1;
   }
   demo::HeadlessDemo game(world, shots.Watch(Printer("status")));
@@ -43,7 +45,15 @@ int Replay(engine::World& world, const std::string& path, demo::Screenshots& sho
   return game.Done() ? 0 : 1;
 }
 
+void ReportUnwritable(const std::string& path, const std::string& reason) {
+  demo::ReportError("cannot write the recording " + path + ": " + reason);
+}
+
 int Record(engine::World& world, const std::string& path, demo::Screenshots& shots) {
+  if (const std::string problem = demo::WriteProblem(path); !problem.empty()) {
+    ReportUnwritable(path, problem);
+    return 1;
+  }
   demo::HeadlessDemo game(world, shots.Watch(Printer("status")));
   game.PlayScripted(Printer("player"));
   const int frames = game.Run();
@@ -55,7 +65,7 @@ int Record(engine::World& world, const std::string& path, demo::Screenshots& sho
   file << "# The demo's road, played by its scripted player (demo --record " << path << ").\n"
        << game.Recorded()->ToText();
   if (!file.flush()) {
-    engine::Debug::LogError("Could not write the recording to " + path + ".");
+    ReportUnwritable(path, "the write failed");
     return 1;
   }
   std::printf("-- road done after %d frames, recorded to %s\n", frames, path.c_str());
@@ -72,11 +82,11 @@ int main(int argc, char** argv) {
   engine::Debug::SetConsoleOutput(true);
   engine::World world;
   demo::Screenshots shots;
-  if (shots.TakeOption(argc, argv)) {
-    if (argc == 1) return Replay(world, demo::HeadlessDemo::RoadRecordingPath(), shots);
-    if (argc == 3 && std::string_view(argv[1]) == "--replay") return Replay(world, argv[2], shots);
-    if (argc == 3 && std::string_view(argv[1]) == "--record") return Record(world, argv[2], shots);
-  }
+  // Its reason is told; nothing is played.
+  if (!shots.TakeOption(argc, argv)) return 2;
+  if (argc == 1) return Replay(world, demo::HeadlessDemo::RoadRecordingPath(), shots);
+  if (argc == 3 && std::string_view(argv[1]) == "--replay") return Replay(world, argv[2], shots);
+  if (argc == 3 && std::string_view(argv[1]) == "--record") return Record(world, argv[2], shots);
   std::fprintf(stderr, "usage: %s [--replay <recording> | --record <recording>] [--shots <dir>] | --version\n", argv[0]);
   return 2;
 }
