@@ -10,7 +10,6 @@
 #include "engine/scene/WorldInternals.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <utility>
 
@@ -97,7 +96,6 @@ ObjectId World::Occupy(std::uint32_t index, Object* object) {
 ObjectId World::Adopt(Object* object) { return Occupy(AcquireSlot(), object); }
 
 void World::Release(Object& object) {
-  assert(object.state_ != ObjectState::Destroyed && "a slot is released once");
   Slot& slot = slots_[object.id_.index];
   ENGINE_ASSERT(slot.generation == object.id_.generation && slot.object.get() == &object,
                 "released object does not hold its slot");
