@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -27,7 +28,9 @@ std::string ReadFile(const std::filesystem::path& path) {
 }
 
 Outcome RunDemo(const std::string& arguments) {
-  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "headless-runner";
+  // A folder of this process's own: tests run side by side.
+  const std::filesystem::path dir =
+      std::filesystem::path(::testing::TempDir()) / ("headless-runner-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   const std::filesystem::path out = dir / "stdout.txt";
   const std::filesystem::path err = dir / "stderr.txt";
@@ -38,6 +41,7 @@ Outcome RunDemo(const std::string& arguments) {
   outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   outcome.out = ReadFile(out);
   outcome.err = ReadFile(err);
+  std::filesystem::remove_all(dir);
   return outcome;
 }
 
