@@ -63,6 +63,7 @@ class Transform final : public Component {
 
   Transform* Parent() const { return parent_; }
   // Keeps the world placement when `worldPositionStays`, else the local one.
+  // Refused (a warning) once this object's or the new parent's destruction has begun.
   void SetParent(Transform* parent, bool worldPositionStays = true);
   int ChildCount() const { return static_cast<int>(children_.size()); }
   // Null when out of range.

@@ -45,6 +45,7 @@ class World {
   static World* CurrentOrNull();
 
   // --- objects -------------------------------------------------------------
+  // Under a parent that is being destroyed the object starts at the top instead.
   SceneObject& CreateObject(std::string name = "New Object", Transform* parent = nullptr);
   // A stored object outside any scene: never active, never found, only copied.
   SceneObject& CreateTemplate(std::string name);
