@@ -73,8 +73,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: play [--record FILE] [--frames N] [--screenshot FILE] [--size WIDTHxHEIGHT]\n");
     return 2;
   }
-  engine::Debug::SetConsoleOutput(true);
   engine::World world;
+  engine::Debug::SetConsoleOutput(true);
   demo::SetUpDemo(world);
   desktop::App app(world, options.app);
   if (!app.IsOpen()) return 1;

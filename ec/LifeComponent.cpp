@@ -13,8 +13,6 @@ namespace GameFramework::EC {
 
 AF_REGISTER_TYPE(LifeComponent, EntityComponent, "GameFramework.EC.LifeComponent");
 
-LifeComponent::OnAnyEntityDie LifeComponent::onAnyEntityDieDelegate;
-
 namespace {
 // The shortest text that reads back as the same float ("30", "1.5").
 std::string NumberText(float value) {

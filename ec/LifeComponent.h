@@ -1,12 +1,13 @@
 #pragma once
 // Gives an entity health: the one place where health changes. It takes damage
 // and heals, dies at zero health, can be revived, and reports each of these
-// through its events (the static death event for every entity at once).
+// through its events (the static death event for every entity of the world).
 
 #include "ec/DamageObjects.h"
 #include "ec/EntityComponent.h"
 #include "engine/core/Event.h"
 #include "engine/core/EventList.h"
+#include "engine/scene/WorldEvent.h"
 #include "utility/ConditionalDisplayAttribute.h"
 
 #include <vector>
@@ -29,13 +30,22 @@ class LifeComponent : public EntityComponent {
   // `dead` is none when a death handler has already destroyed the entity outright.
   using OnAnyEntityDie = engine::Event<Entity* /*dead*/, engine::SceneObject* /*deathCauser*/>;
 
+ private:
+  // The game state of a run, kept by its world.
+  struct RunState {
+    OnAnyEntityDie onAnyEntityDie;
+  };
+
+ public:
+
   // `health` is the editor value: the starting and the maximum health.
   explicit LifeComponent(float health = 100.0f) : health(health) {}
 
   bool destroyOnDeath = false;  // also forbids Revive and healing the dead
   float timeToDestroyAfterDeath = 1.5f;  // seconds
 
-  static OnAnyEntityDie onAnyEntityDieDelegate;
+  // Raised for every entity of the world that dies.
+  static constexpr engine::WorldEvent<&RunState::onAnyEntityDie> onAnyEntityDieDelegate{};
   OnTakeDamage onTakeDamageDelegate;  // a hit that leaves the entity alive
   OnHeal onHealDelegate;
   OnRevive onReviveDelegate;

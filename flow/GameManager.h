@@ -1,12 +1,15 @@
 #pragma once
 // The one object that lives for the whole run: the global game state (ended,
-// paused), the start, pause, resume and end of a level, and the access point
-// to the current level through its LevelManager. Sits on the persistent
-// game-manager object of build scene 0, next to LevelManager and BonusSection.
+// paused, kept by the world of the run), the start, pause, resume and end of a
+// level, and the access point to the current level through its LevelManager.
+// Sits on the persistent game-manager object of build scene 0, next to
+// LevelManager and BonusSection.
 
 #include "engine/scene/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/WorldEvent.h"
+#include "engine/scene/WorldValue.h"
 #include "engine/time/Routine.h"
 
 namespace GameFramework {
@@ -14,15 +17,23 @@ namespace GameFramework {
 class LevelManager;
 
 class GameManager final : public engine::Component {
+  // The game state of a run, kept by its world and fresh in every world.
+  struct RunState {
+    engine::Ref<GameManager> instance;
+    engine::Event<> onGameStart;
+    bool gameEnded = false;
+    bool isPaused = false;
+  };
+
  public:
   // The live game manager; none before the first scene and after it is gone.
-  static inline engine::Ref<GameManager> instance;
+  static constexpr engine::WorldValue<&RunState::instance> instance{};
   // Raised by StartGame; an extension point nothing in the game subscribes to.
-  static inline engine::Event<> onGameStart;
+  static constexpr engine::WorldEvent<&RunState::onGameStart> onGameStart{};
   // True from a completed EndGame until the next StartGame.
-  static inline bool gameEnded = false;
+  static constexpr engine::WorldValue<&RunState::gameEnded> gameEnded{};
   // True from PauseGame until ResumeGame.
-  static inline bool isPaused = false;
+  static constexpr engine::WorldValue<&RunState::isPaused> isPaused{};
 
   engine::Ref<LevelManager> levelManager;
   // A lost level respawns the player at the activated checkpoint instead of ending.
@@ -47,6 +58,9 @@ class GameManager final : public engine::Component {
   void InitGame();
 
   void Awake() override;
+
+ private:
+  static GameManager* Live() { return instance.Read().Get(); }
 };
 
 }  // namespace GameFramework

@@ -8,21 +8,6 @@ namespace GameFramework::InputFramework {
 
 AF_REGISTER_TYPE(Swerving, InputMode, "GameFramework.InputFramework.Swerving");
 
-namespace {
-bool& UpdateOnNoInput() {
-  static bool value = false;
-  return value;
-}
-}  // namespace
-
-Swerving::NotifySwerveUpdate& Swerving::OnSwerveUpdate() {
-  static NotifySwerveUpdate onSwerveUpdate;
-  return onSwerveUpdate;
-}
-
-bool Swerving::ShouldUpdateOnNoInput() { return UpdateOnNoInput(); }
-void Swerving::SetShouldUpdateOnNoInput(bool value) { UpdateOnNoInput() = value; }
-
 void Swerving::Update() {
   UpdateDeviceSpecificInfo();
   HandleSwerveInput();

@@ -2,9 +2,11 @@
 // Follows the horizontal position of the held pointer: reports the sideways
 // movement of each frame scaled to the screen width, and the total sideways
 // travel in pixels since the press, through a static event shared by every
-// instance.
+// instance of the world.
 
 #include "engine/core/Event.h"
+#include "engine/scene/WorldEvent.h"
+#include "engine/scene/WorldValue.h"
 #include "input/InputMode.h"
 
 namespace GameFramework::InputFramework {
@@ -16,6 +18,15 @@ class Swerving final : public InputMode {
   // isSwerving: the pointer is held.
   using NotifySwerveUpdate = engine::Event<float, float, bool>;
 
+ private:
+  // The game state of a run, kept by its world.
+  struct RunState {
+    NotifySwerveUpdate onSwerveUpdate;
+    bool shouldUpdateOnNoInput = false;
+  };
+  static constexpr engine::WorldValue<&RunState::shouldUpdateOnNoInput> updateOnNoInput{};
+
+ public:
   // Percentage of screen width which would be required for a full swerve (1 to 100).
   float fullSwerveScreenWidthPercentage = 33.0f;
   // Controls the maximum value a full swerve should reach.
@@ -26,11 +37,11 @@ class Swerving final : public InputMode {
   float lastFrameInputXPosition = 0.0f;
   float swerveFactor = 0.0f;  // last frame's sideways movement, units
 
-  // Shared by every Swerving of the program.
-  static NotifySwerveUpdate& OnSwerveUpdate();
-  // Also report on frames without a held pointer; shared by every instance.
-  static bool ShouldUpdateOnNoInput();
-  static void SetShouldUpdateOnNoInput(bool value);
+  // Shared by every Swerving of the world.
+  static constexpr engine::WorldEvent<&RunState::onSwerveUpdate> OnSwerveUpdate() { return {}; }
+  // Also report on frames without a held pointer; shared by every instance of the world.
+  static bool ShouldUpdateOnNoInput() { return updateOnNoInput; }
+  static void SetShouldUpdateOnNoInput(bool value) { updateOnNoInput = value; }
 
   void Update() override;
 

@@ -33,11 +33,6 @@ engine::SceneObject* ObjectUnder(const engine::Vector2& screenPoint) {
 
 }  // namespace
 
-Tapping::NotifyTap& Tapping::OnTap() {
-  static NotifyTap onTap;
-  return onTap;
-}
-
 void Tapping::HandleTapInput() {
   if (FirstTouchIs(engine::TouchPhase::Began) || engine::Input::GetMouseButtonDown(0)) tapStartEvent.Invoke();
   if (FirstTouchIs(engine::TouchPhase::Ended) || engine::Input::GetMouseButtonUp(0)) FireTapEvent();

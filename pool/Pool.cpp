@@ -7,16 +7,16 @@ namespace ObjectPool {
 
 AF_REGISTER_TYPE(Pool, void, "ObjectPool.Pool");
 
-std::vector<engine::Ref<engine::SceneObject>>& Pool::PooledItems() {
-  static std::vector<engine::Ref<engine::SceneObject>> pooledItems;
-  return pooledItems;
-}
-
 void Pool::CreateObjectPool(const std::vector<PoolItem>& items) {
-  auto& pooled = PooledItems();
+  engine::World* current = engine::World::CurrentOrNull();
+  if (!current) {
+    engine::Debug::LogError("CreateObjectPool: there is no world to make the copies in.");
+    return;
+  }
+  engine::World& world = *current;
+  auto& pooled = world.State<RunState>().pooledItems;
   // Copies that went with an unloaded level would otherwise pile up level after level.
   std::erase_if(pooled, [](const engine::Ref<engine::SceneObject>& entry) { return !entry; });
-  engine::World& world = engine::World::Current();
   for (const PoolItem& item : items) {
     const engine::SceneObject* source = item.templateObject.Get();
     if (!source) {
@@ -35,7 +35,9 @@ void Pool::CreateObjectPool(const std::vector<PoolItem>& items) {
 }
 
 engine::SceneObject* Pool::GetObject(std::string_view requestedObjectTag) {
-  for (const engine::Ref<engine::SceneObject>& entry : PooledItems()) {
+  engine::World* world = engine::World::CurrentOrNull();
+  if (!world) return nullptr;
+  for (const engine::Ref<engine::SceneObject>& entry : world->State<RunState>().pooledItems) {
     engine::SceneObject* object = entry.Get();
     if (!object || !object->IsLive()) continue;
     if (!object->ActiveInHierarchy() && object->CompareTag(requestedObjectTag)) return object;

@@ -1,20 +1,16 @@
 #include "engine/core/Debug.h"
 
+#include "engine/scene/World.h"
+
 #include <algorithm>
 #include <cstdio>
 
 namespace engine {
 
 namespace {
-struct LogState {
-  std::deque<LogEntry> entries;
-  std::size_t dropped = 0;
-  bool console = false;
-};
-
-LogState& State() {
-  static LogState state;
-  return state;
+DebugLog* CurrentLog() {
+  World* world = World::CurrentOrNull();
+  return world ? &world->Log() : nullptr;
 }
 
 const char* Prefix(LogLevel level) {
@@ -25,6 +21,11 @@ const char* Prefix(LogLevel level) {
   }
   return "";
 }
+
+void Print(std::FILE* stream, const LogEntry& entry) {
+  std::fprintf(stream, "%s\n", Debug::Line(entry).c_str());
+  std::fflush(stream);
+}
 }  // namespace
 
 void Debug::Log(std::string_view text) { Write(LogLevel::Info, text); }
@@ -32,32 +33,52 @@ void Debug::LogWarning(std::string_view text) { Write(LogLevel::Warning, text); 
 void Debug::LogError(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Debug::Write(LogLevel level, std::string_view text) {
-  LogState& state = State();
-  if (state.entries.size() == kKeptEntries) {
-    state.entries.pop_front();
-    ++state.dropped;
+  DebugLog* log = CurrentLog();
+  if (!log) {
+    Print(stderr, {level, std::string(text)});
+    return;
   }
-  state.entries.push_back({level, std::string(text)});
-  if (state.console) {
-    std::printf("%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
-    std::fflush(stdout);
+  if (log->entries.size() == kKeptEntries) {
+    log->entries.pop_front();
+    ++log->dropped;
   }
+  log->entries.push_back({level, std::string(text)});
+  if (log->console) Print(stdout, log->entries.back());
 }
 
-const std::deque<LogEntry>& Debug::Entries() { return State().entries; }
-std::size_t Debug::DroppedCount() { return State().dropped; }
+const std::deque<LogEntry>& Debug::Entries() {
+  static const std::deque<LogEntry> none;
+  const DebugLog* log = CurrentLog();
+  return log ? log->entries : none;
+}
+
+std::size_t Debug::DroppedCount() {
+  const DebugLog* log = CurrentLog();
+  return log ? log->dropped : 0;
+}
 
 void Debug::Clear() {
-  State().entries.clear();
-  State().dropped = 0;
+  if (DebugLog* log = CurrentLog()) {
+    log->entries.clear();
+    log->dropped = 0;
+  }
 }
 
 int Debug::Count(std::string_view text) {
-  const auto& entries = State().entries;
+  const auto& entries = Entries();
   return static_cast<int>(std::count_if(entries.begin(), entries.end(), [&](const LogEntry& e) { return e.text == text; }));
 }
 
 bool Debug::Contains(std::string_view text) { return Count(text) > 0; }
-void Debug::SetConsoleOutput(bool enabled) { State().console = enabled; }
+
+std::string Debug::Line(const LogEntry& entry) { return Prefix(entry.level) + entry.text; }
+
+void Debug::SetConsoleOutput(bool enabled) {
+  if (DebugLog* log = CurrentLog()) {
+    log->console = enabled;
+  } else {
+    LogWarning("Debug.SetConsoleOutput: there is no world to print the log of.");
+  }
+}
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // Base of everything the world owns (scene objects and components). Identity
-// is a generational slot id: the zero id is none, and every use of a slot gets
-// a generation never handed out before, so that every stale id reads as none.
+// is a generational slot id: the zero id is none, every use of a slot gets a
+// generation its world never handed out before, and the id names its world,
+// so that every stale id reads as none, in this world and in any later one.
 
 #include <compare>
 #include <cstdint>
@@ -12,7 +13,8 @@ class World;
 
 struct ObjectId {
   std::uint32_t index = 0;
-  std::uint32_t generation = 0;
+  std::uint32_t generation = 0;  // counted per world, so every run hands out the same ids
+  std::uint32_t world = 0;       // the world's serial; last, so it never changes an order within a world
   explicit operator bool() const { return index != 0; }
   friend bool operator==(const ObjectId&, const ObjectId&) = default;
   friend auto operator<=>(const ObjectId&, const ObjectId&) = default;

@@ -38,8 +38,10 @@ class BulletWorld::DynamicsWorld final : public btDiscreteDynamicsWorld {
   std::function<void()> refresh_;
 };
 
-BulletWorld::BulletWorld(const LayerMatrix& layers, std::function<void()> refreshMovingBodies)
+BulletWorld::BulletWorld(const LayerMatrix& layers, std::function<void()> refreshMovingBodies,
+                         std::uint32_t worldSerial)
     : layers_(layers),
+      worldSerial_(worldSerial),
       configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
@@ -62,8 +64,9 @@ void BulletWorld::Tag(btCollisionObject& object, ObjectId collider, int flags) {
   object.setUserIndex3(flags);
 }
 
-ObjectId BulletWorld::TaggedCollider(const btCollisionObject& object) {
-  return {static_cast<std::uint32_t>(object.getUserIndex()), static_cast<std::uint32_t>(object.getUserIndex2())};
+ObjectId BulletWorld::TaggedCollider(const btCollisionObject& object) const {
+  return {static_cast<std::uint32_t>(object.getUserIndex()), static_cast<std::uint32_t>(object.getUserIndex2()),
+          worldSerial_};
 }
 
 bool BulletWorld::Contains(const btCollisionObject& object) { return object.getBroadphaseHandle() != nullptr; }

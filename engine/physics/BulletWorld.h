@@ -46,13 +46,15 @@ class BulletWorld {
 
   // `refreshMovingBodies` updates the boxes of the bodies that the simulation
   // moved; it runs inside every step, where Bullet would update all boxes.
-  BulletWorld(const LayerMatrix& layers, std::function<void()> refreshMovingBodies);
+  // `worldSerial` is that of the world whose colliders it holds: the ids it
+  // reads back from the tags carry it.
+  BulletWorld(const LayerMatrix& layers, std::function<void()> refreshMovingBodies, std::uint32_t worldSerial);
   ~BulletWorld();
   BulletWorld(const BulletWorld&) = delete;
   BulletWorld& operator=(const BulletWorld&) = delete;
 
   static void Tag(btCollisionObject& object, ObjectId collider, int flags);
-  static ObjectId TaggedCollider(const btCollisionObject& object);
+  ObjectId TaggedCollider(const btCollisionObject& object) const;
   static bool Contains(const btCollisionObject& object);
 
   // Adds an object (a rigid body as such) on a layer, with its box up to date.
@@ -91,6 +93,7 @@ class BulletWorld {
                std::vector<ContactPoint>& points) const;
 
   const LayerMatrix& layers_;
+  std::uint32_t worldSerial_;
   std::unique_ptr<btCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btBroadphaseInterface> broadphase_;

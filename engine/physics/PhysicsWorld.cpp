@@ -37,7 +37,7 @@ float DampingFor(float drag, float step) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(World& world)
-    : world_(world), bullet_(layers_, [this] { RefreshBodyAabbs(); }), dispatcher_(world) {
+    : world_(world), bullet_(layers_, [this] { RefreshBodyAabbs(); }, world.Serial()), dispatcher_(world) {
   bullet_.SetGravity(gravity_);
 }
 

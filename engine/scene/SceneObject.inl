@@ -1,6 +1,8 @@
 #pragma once
 // Template members of SceneObject (included by SceneObject.h).
 
+#include "engine/scene/CurrentWorldScope.h"
+
 #include <memory>
 
 namespace engine {
@@ -13,6 +15,7 @@ void AttachComponent(SceneObject& owner, Component* component, const ComponentTy
 template <class T, class... A>
 T& SceneObject::AddComponent(A&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
+  const CurrentWorldScope current(GetWorld());
   T* component = new T(std::forward<A>(args)...);
   detail::AttachComponent(*this, component, ComponentTypeOf<T>());
   return *component;

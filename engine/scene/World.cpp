@@ -10,6 +10,7 @@
 #include "engine/scene/WorldInternals.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <utility>
 
@@ -18,31 +19,29 @@ namespace engine {
 namespace {
 World* gCurrent = nullptr;
 
-// Generations are drawn from one program-wide counter, so an id kept from one
-// world (or one slot use) never matches another, even in a later world.
-std::uint32_t gNextGeneration = 0;
-
-// While a hierarchy is copied: original id -> copy id, sorted by original.
-std::vector<std::pair<ObjectId, ObjectId>>* gCopyMap = nullptr;
+// The one count kept across worlds: it tells worlds apart, so that an id kept
+// from a world that is gone never matches an object of a later one. Nothing in
+// a run reads it, so runs stay alike.
+std::atomic<std::uint32_t> gWorldSerials{0};
 }  // namespace
 
 namespace detail {
 Object* ResolveObject(ObjectId id) { return gCurrent ? gCurrent->Resolve(id) : nullptr; }
 
-ObjectId RemapCopiedId(ObjectId id) {
-  if (!gCopyMap || !id) return id;
-  const auto found = std::lower_bound(gCopyMap->begin(), gCopyMap->end(), id,
-                                      [](const auto& entry, ObjectId key) { return entry.first < key; });
-  return found != gCopyMap->end() && found->first == id ? found->second : id;
-}
+ObjectId RemapCopiedId(ObjectId id) { return gCurrent ? WorldInternals::RemapCopied(*gCurrent, id) : id; }
 
 void AttachComponent(SceneObject& owner, Component* component, const ComponentType& type) {
   WorldInternals::AttachComponent(owner.GetWorld(), owner, component, type);
 }
+
+World* MakeCurrent(World* world) { return std::exchange(gCurrent, world); }
+
+WorldState* CurrentWorldState() { return gCurrent ? &gCurrent->state_ : nullptr; }
 }  // namespace detail
 
 World::World()
-    : routines_(*this),
+    : serial_(++gWorldSerials),
+      routines_(*this),
       tweens_(*this),
       physics_(std::make_unique<PhysicsWorld>(*this)),
       input_(std::make_unique<InputSystem>()),
@@ -62,7 +61,22 @@ World::~World() {
   }
   for (Slot& slot : slots_) slot.object.reset();
   physics_.reset();
-  gCurrent = previous_;
+  state_.Clear();
+  Unlink();
+}
+
+void World::Unlink() {
+  if (gCurrent == this) {
+    gCurrent = previous_;
+    return;
+  }
+  // Destroyed while a later world is current: that one falls back past this one.
+  for (World* later = gCurrent; later; later = later->previous_) {
+    if (later->previous_ == this) {
+      later->previous_ = previous_;
+      return;
+    }
+  }
 }
 
 World& World::Current() { return *gCurrent; }
@@ -72,7 +86,7 @@ World* World::CurrentOrNull() { return gCurrent; }
 
 std::uint32_t World::AcquireSlot() {
   const std::uint32_t index = AcquireIndex(slots_, freeSlots_);
-  slots_[index].generation = ++gNextGeneration;
+  slots_[index].generation = ++lastGeneration_;
   return index;
 }
 
@@ -86,7 +100,7 @@ ObjectId World::Occupy(std::uint32_t index, Object* object) {
   Slot& slot = slots_[index];
   ENGINE_ASSERT(slot.generation != 0 && !slot.object, "object placed in a slot that is free or taken");
   slot.object.reset(object);
-  object->id_ = {index, slot.generation};
+  object->id_ = {index, slot.generation, serial_};
   object->instanceId_ = nextInstanceId_++;
   object->state_ = ObjectState::Live;
   ++liveObjects_;
@@ -107,7 +121,7 @@ void World::Release(Object& object) {
 }
 
 Object* World::Resolve(ObjectId id) const {
-  if (id.index == 0 || id.index >= slots_.size()) return nullptr;
+  if (id.index == 0 || id.index >= slots_.size() || id.world != serial_) return nullptr;
   const Slot& slot = slots_[id.index];
   if (slot.generation != id.generation || id.generation == 0) return nullptr;
   ENGINE_ASSERT(!slot.object || slot.object->id_ == id, "slot holds an object of another id");
@@ -202,12 +216,16 @@ SceneObject& World::CopyHierarchy(const SceneObject& original, Transform* parent
   }
   for (auto& [component, id] : pendingComponents) {
     const std::uint32_t index = AcquireSlot();
-    id = {index, slots_[index].generation};
+    id = {index, slots_[index].generation, serial_};
     map.emplace_back(component->Id(), id);
   }
   std::sort(map.begin(), map.end());
 
-  gCopyMap = &map;
+  struct CopyMapScope {
+    World& world;
+    ~CopyMapScope() { world.copyMap_ = nullptr; }
+  } copying{*this};
+  copyMap_ = &map;
   std::size_t next = 0;
   for (std::size_t s = 0; s < sources.size(); ++s) {
     for (std::size_t i = 1; i < sources[s]->components_.size(); ++i) {
@@ -226,11 +244,19 @@ SceneObject& World::CopyHierarchy(const SceneObject& original, Transform* parent
       copies[s]->components_.push_back(copy);
     }
   }
-  gCopyMap = nullptr;
   return *copies.front();
 }
 
+ObjectId World::RemapCopied(ObjectId id) const {
+  if (!copyMap_ || !id) return id;
+  const auto found = std::lower_bound(copyMap_->begin(), copyMap_->end(), id,
+                                      [](const auto& entry, ObjectId key) { return entry.first < key; });
+  return found != copyMap_->end() && found->first == id ? found->second : id;
+}
+
 SceneObject& World::Instantiate(const SceneObject& original, const InstantiateOptions& options) {
+  // The copies are built and woken with this world current, like added components.
+  const CurrentWorldScope current(*this);
   const Transform& source = original.GetTransform();
   const Vector3 worldPosition = source.Position();
   const Quaternion worldRotation = source.Rotation();

@@ -1,8 +1,10 @@
 #pragma once
-// The world owns every scene object and component of a run, the frame loop
-// and the engine services. One world is current at a time; Ref<T> and the
-// static facades (Time, SceneManager, Physics, Input, Random) read it.
+// The world owns every scene object and component of a run, the frame loop,
+// the engine services, the debug log and the game state of the layers above
+// (State<T>). One world is current at a time; Ref<T> and the static facades
+// (Time, SceneManager, Physics, Input, Random, Debug) read it.
 
+#include "engine/core/Debug.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/navigation/NavMesh.h"
@@ -10,6 +12,7 @@
 #include "engine/time/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/WorldState.h"
 #include "engine/time/Time.h"
 #include "engine/time/TweenSystem.h"
 
@@ -18,12 +21,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
 class PhysicsWorld;
 class InputSystem;
+
 class RandomSource;
 class Camera;
 
@@ -83,6 +88,8 @@ class World {
   // Objects destroyed so far. While it is unchanged every object that was
   // live is still live, so a cache of resolved references may be reused.
   std::uint64_t ReleaseCount() const { return releasedObjects_; }
+  // Tells this world's ids from any other world's: never 0, never reused.
+  std::uint32_t Serial() const { return serial_; }
 
   // --- frames --------------------------------------------------------------
   // Runs one frame of `unscaledDelta` real seconds.
@@ -105,6 +112,16 @@ class World {
   PhysicsWorld& Physics() { return *physics_; }
   InputSystem& Input() { return *input_; }
   RandomSource& Random() { return *random_; }
+  // The messages of this run, in the order they were written.
+  DebugLog& Log() { return log_; }
+
+  // --- game state ------------------------------------------------------------
+  // The run's T (default-constructed on first use, destroyed with the world
+  // after every object): where the layers above keep their static state.
+  template <class T>
+  T& State() {
+    return state_.Get<T>();
+  }
 
   // Delays creation and enable hooks of everything created or added until the
   // outermost batch ends, so that level code can set fields first.
@@ -123,6 +140,10 @@ class World {
   template <class F>
   void Guard(F&& callback);
   void LogException(const char* what);
+  // While a hierarchy is copied into this world: the copy of `id` when it
+  // points into the original, else `id`.
+  ObjectId RemapCopied(ObjectId id) const;
+  friend WorldState* detail::CurrentWorldState();
 
   struct Slot {
     std::unique_ptr<Object> object;
@@ -134,6 +155,7 @@ class World {
   };
   enum Phase { FramePhase = 0, FixedPhase = 1, LatePhase = 2 };
 
+  void Unlink();
   std::uint32_t AcquireSlot();
   void FreeSlot(std::uint32_t index);
   ObjectId Occupy(std::uint32_t index, Object* object);
@@ -161,6 +183,10 @@ class World {
   void CollectPreorder(SceneObject& root, std::vector<SceneObject*>& out) const;
   SceneObject& CopyHierarchy(const SceneObject& original, Transform* parent);
 
+  DebugLog log_;  // first in, last out: the last destructors may still write to it
+  WorldState state_;
+  std::uint32_t serial_ = 0;
+  std::uint32_t lastGeneration_ = 0;
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> freeSlots_;
   std::vector<std::unique_ptr<Object>> graveyard_;  // destroyed, freed at the flush
@@ -178,6 +204,8 @@ class World {
   std::vector<ObjectId> batchPending_;
   bool sceneObjectsDirty_ = false;
   bool stepping_ = false;  // inside Step
+  // While a hierarchy is copied: original id -> copy id, sorted by original.
+  const std::vector<std::pair<ObjectId, ObjectId>>* copyMap_ = nullptr;
 
   std::vector<SceneDefinition> scenes_;
   int activeScene_ = -1;

@@ -27,6 +27,7 @@ class WorldInternals {
     world.Guard(std::forward<F>(callback));
   }
   static void LogException(World& world, const char* what) { world.LogException(what); }
+  static ObjectId RemapCopied(const World& world, ObjectId id) { return world.RemapCopied(id); }
 };
 
 }  // namespace engine

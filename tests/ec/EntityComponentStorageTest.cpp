@@ -1,9 +1,13 @@
 #include "ec/EntityComponentStorage.h"
 
+#include "engine/scene/CurrentWorldScope.h"
+#include "engine/scene/World.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -11,7 +15,13 @@ using GameFramework::EC::EntityComponentStorage;
 
 namespace {
 
-TEST(EntityComponentStorage, BlocksOfOneSizeAreAlignedDistinctAndWritable) {
+// The storage belongs to the current world.
+class EntityComponentStorageTest : public ::testing::Test {
+ protected:
+  engine::World world;
+};
+
+TEST_F(EntityComponentStorageTest, BlocksOfOneSizeAreAlignedDistinctAndWritable) {
   std::vector<void*> blocks;
   for (int i = 0; i < 2000; ++i) {  // more than one chunk
     void* block = EntityComponentStorage::Allocate(88);
@@ -26,7 +36,7 @@ TEST(EntityComponentStorage, BlocksOfOneSizeAreAlignedDistinctAndWritable) {
   for (void* block : blocks) EntityComponentStorage::Free(block, 88);
 }
 
-TEST(EntityComponentStorage, FreedBlockGoesToTheNextComponentOfItsSizeOnly) {
+TEST_F(EntityComponentStorageTest, FreedBlockGoesToTheNextComponentOfItsSizeOnly) {
   void* first = EntityComponentStorage::Allocate(200);
   EntityComponentStorage::Free(first, 200);
   void* otherSize = EntityComponentStorage::Allocate(40);
@@ -41,10 +51,40 @@ TEST(EntityComponentStorage, FreedBlockGoesToTheNextComponentOfItsSizeOnly) {
   EntityComponentStorage::Free(large, 4096);
 }
 
+TEST_F(EntityComponentStorageTest, BlockFreedUnderAnotherWorldGoesBackToItsOwn) {
+  void* mine = EntityComponentStorage::Allocate(72);
+  std::optional<engine::World> later(std::in_place);
+  EntityComponentStorage::Free(mine, 72);
+  void* theirs = EntityComponentStorage::Allocate(72);
+  EXPECT_NE(theirs, mine) << "the later world has storage of its own";
+  {
+    const engine::CurrentWorldScope scope(world);
+    void* again = EntityComponentStorage::Allocate(72);
+    EXPECT_EQ(again, mine) << "reused by the world it came from";
+    EntityComponentStorage::Free(again, 72);
+  }
+  EntityComponentStorage::Free(theirs, 72);
+  later.reset();
+  EXPECT_EQ(engine::World::CurrentOrNull(), &world);
+}
+
+TEST(EntityComponentStorageWithoutWorld, BlocksStillComeAndGo) {
+  ASSERT_EQ(engine::World::CurrentOrNull(), nullptr);
+  void* a = EntityComponentStorage::Allocate(48);
+  void* b = EntityComponentStorage::Allocate(48);
+  EXPECT_NE(a, b);
+  std::memset(a, 1, 48);
+  std::memset(b, 2, 48);
+  EXPECT_EQ(static_cast<unsigned char*>(a)[47], 1);
+  EntityComponentStorage::Free(a, 48);
+  EntityComponentStorage::Free(b, 48);
+}
+
 #if defined(__SANITIZE_ADDRESS__)
 TEST(EntityComponentStorageDeathTest, UseAfterFreeIsReported) {
   EXPECT_DEATH(
       {
+        engine::World world;
         auto* block = static_cast<volatile char*>(EntityComponentStorage::Allocate(64));
         EntityComponentStorage::Free(const_cast<char*>(block), 64);
         block[8] = 1;

@@ -23,7 +23,6 @@ class WakeCounter : public engine::Component {
   void Awake() override { ++awakeCalls; }
 };
 
-// The pool is program-wide; each test uses tags of its own.
 class PoolTest : public ::testing::Test {
  protected:
   void SetUp() override {

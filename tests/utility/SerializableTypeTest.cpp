@@ -4,6 +4,7 @@
 #include "ec/EntityComponent.h"
 #include "engine/core/Debug.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/scene/World.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -53,9 +54,10 @@ std::vector<std::string> Names(const std::vector<const TypeInfo*>& types) {
   return names;
 }
 
+// The world keeps the log that the tests read.
 class SerializableTypeTest : public ::testing::Test {
  protected:
-  void SetUp() override { Debug::Clear(); }
+  engine::World world;
 };
 
 TEST_F(SerializableTypeTest, ValidTypesAreEverySubclassByFullNameAbstractIncluded) {

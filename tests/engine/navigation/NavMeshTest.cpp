@@ -24,6 +24,7 @@ class NavMeshTest : public ::testing::Test {
     ASSERT_TRUE(mesh.AddPolygon({{{20, 0}, {20, 10}, {30, 0}}, 2.0f, water}));
   }
 
+  World world;  // keeps the log
   NavMesh mesh;
   int water = -1;
 };
