@@ -1,6 +1,6 @@
 #pragma once
 // The level's tally of enemy deaths: the soldiers' death event lists call it,
-// and it raises the program-wide kill count that the level-complete screen
+// and it raises the run's kill count that the level-complete screen
 // counts up.
 
 #include "engine/scene/Component.h"

@@ -16,7 +16,7 @@ AF_REGISTER_TYPE(GameManager, engine::Component, "GameFramework.GameManager");
 
 void GameManager::Awake() {
   // Each reload of scene 0 brings a second game manager, which removes itself.
-  if (GameManager* live = Live(); live && live != this) {
+  if (GameManager* live = instance.Get(); live && live != this) {
     engine::World::Current().Destroy(Owner());
     return;
   }
@@ -35,12 +35,12 @@ void GameManager::InitGame() {
 }
 
 LevelManager* GameManager::Level() {
-  GameManager* live = Live();
+  GameManager* live = instance.Get();
   return live ? live->levelManager.Get() : nullptr;
 }
 
 void GameManager::SetLevel(LevelManager* level) {
-  if (GameManager* live = Live()) live->levelManager = level;
+  if (GameManager* live = instance.Get()) live->levelManager = level;
 }
 
 void GameManager::StartGame() {
@@ -77,7 +77,7 @@ void GameManager::ResumeGame() {
 }
 
 engine::RoutineHandle GameManager::StartPersistentRoutine(engine::Routine routine) {
-  GameManager* live = Live();
+  GameManager* live = instance.Get();
   return live ? live->StartRoutine(std::move(routine)) : engine::RoutineHandle{};
 }
 

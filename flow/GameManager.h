@@ -58,9 +58,6 @@ class GameManager final : public engine::Component {
   void InitGame();
 
   void Awake() override;
-
- private:
-  static GameManager* Live() { return instance.Read().Get(); }
 };
 
 }  // namespace GameFramework

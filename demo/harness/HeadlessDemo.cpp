@@ -1,6 +1,7 @@
 #include "demo/harness/HeadlessDemo.h"
 
 #include "demo/DemoGame.h"
+#include "engine/core/Debug.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputRecording.h"
 #include "engine/input/InputSystem.h"
@@ -8,12 +9,42 @@
 #include "engine/scene/World.h"
 
 #include <memory>
+#include <string>
 
 namespace demo {
 
 std::string HeadlessDemo::RoadRecordingPath() { return DEMO_ROAD_RECORDING; }
 
-HeadlessDemo::HeadlessDemo(engine::World& world, LineSink status) : world_(world), observer_(world, std::move(status)) {
+HeadlessDemo::RunReport HeadlessDemo::ReplayInFreshWorld(const engine::InputRecording& recording, LineSink status,
+                                                         bool console) {
+  engine::World world;
+  engine::Debug::SetConsoleOutput(console);
+  HeadlessDemo game(world, std::move(status));
+  game.Replay(recording);
+  RunReport run;
+  run.frames = game.Run();
+  run.done = game.Done();
+  run.objectsLive = world.ObjectCount();
+  run.transcript = game.Transcript();
+  return run;
+}
+
+std::string HeadlessDemo::FirstDifference(const std::vector<std::string>& first, const std::vector<std::string>& later) {
+  std::size_t line = 0;
+  while (line < first.size() && line < later.size() && first[line] == later[line]) ++line;
+  if (line == first.size() && line == later.size()) return {};
+  const auto at = [line](const std::vector<std::string>& transcript) {
+    return line < transcript.size() ? transcript[line] : std::string("(the log ends here)");
+  };
+  return "line " + std::to_string(line + 1) + ": " + at(first) + " / " + at(later);
+}
+
+HeadlessDemo::HeadlessDemo(engine::World& world, LineSink status)
+    : world_(world), observer_(world, [this, status = std::move(status)](const std::string& line) {
+        TakeLog();
+        transcript_.push_back("frame " + std::to_string(world_.GetTime().frameCount) + ": " + line);
+        status(line);
+      }) {
   SetUpDemo(world_);
 }
 
@@ -51,5 +82,15 @@ bool HeadlessDemo::Done() const {
 }
 
 const engine::InputRecording* HeadlessDemo::Recorded() const { return recorder_ ? &recorder_->Recording() : nullptr; }
+
+const std::vector<std::string>& HeadlessDemo::Transcript() {
+  TakeLog();
+  return transcript_;
+}
+
+void HeadlessDemo::TakeLog() {
+  const auto& entries = world_.Log().entries;
+  for (; logTaken_ < entries.size(); ++logTaken_) transcript_.push_back(engine::Debug::Line(entries[logTaken_]));
+}
 
 }  // namespace demo

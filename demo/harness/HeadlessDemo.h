@@ -3,13 +3,15 @@
 // observer reporting it: a recorded session replayed (the road recording kept
 // with the demo, by default), or the scripted player playing the road while
 // its input is recorded. The headless runner and the road test run the same
-// thing.
+// thing. A run keeps its transcript, so that runs can be compared.
 
 #include "demo/harness/LevelObserver.h"
 #include "demo/harness/ScriptedPlayer.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class InputRecorder;
@@ -33,6 +35,20 @@ class HeadlessDemo {
   // The recording of the road kept in the repository, which the scripted player writes.
   static std::string RoadRecordingPath();
 
+  // What a replay in a world of its own did.
+  struct RunReport {
+    std::vector<std::string> transcript;
+    int frames = 0;
+    std::size_t objectsLive = 0;  // at the end
+    bool done = false;
+  };
+  // Replays `recording` in a fresh world from start-up to the end of its tail
+  // (or the frame cap); `status` hears the observer's lines, and `console`
+  // prints the world's debug log as it is written.
+  static RunReport ReplayInFreshWorld(const engine::InputRecording& recording, LineSink status, bool console);
+  // Where `later` departs from `first` ("line 12: ... / ..."); empty when they are the same.
+  static std::string FirstDifference(const std::vector<std::string>& first, const std::vector<std::string>& later);
+
   // Sets the demo up on `world`; `status` hears the observer's lines. Choose
   // what plays (Replay or PlayScripted) before the first frame.
   HeadlessDemo(engine::World& world, LineSink status);
@@ -51,9 +67,16 @@ class HeadlessDemo {
   bool Done() const;
   // The scripted player's input so far; none in a replay.
   const engine::InputRecording* Recorded() const;
+  // The run so far, line by line in the order written: the world's debug log
+  // ("[info] ...") and the observer's lines ("frame 12: ...").
+  const std::vector<std::string>& Transcript();
 
  private:
+  void TakeLog();
+
   engine::World& world_;
+  std::vector<std::string> transcript_;
+  std::size_t logTaken_ = 0;  // debug log entries already in the transcript
   LevelObserver observer_;
   std::optional<ScriptedPlayer> player_;
   const engine::InputRecorder* recorder_ = nullptr;

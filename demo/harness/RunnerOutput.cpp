@@ -1,6 +1,7 @@
 #include "demo/harness/RunnerOutput.h"
 
 #include "engine/core/Debug.h"
+#include "engine/scene/World.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -22,8 +23,11 @@ std::string WriteProblem(const std::string& path) {
 }
 
 void ReportError(const std::string& text) {
-  std::fprintf(stderr, "%s\n", text.c_str());
-  std::fflush(stderr);
+  // Without a world the log has no room for it and writes it to standard error itself.
+  if (engine::World::CurrentOrNull()) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+    std::fflush(stderr);
+  }
   engine::Debug::LogError(text);
 }
 

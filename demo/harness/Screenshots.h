@@ -20,6 +20,8 @@ class Screenshots {
   bool TakeOption(int& argc, char** argv);
   // `status`, also writing a screenshot after each level event it reports.
   LineSink Watch(LineSink status);
+  // `--shots` was given.
+  bool Requested() const { return !dir_.empty(); }
 
  private:
   std::function<bool(const std::string& path)> save_;  // none without --shots

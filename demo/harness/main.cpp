@@ -3,9 +3,11 @@
 // goes. By default it replays the road recording kept with the demo;
 // --replay <file> replays another recording, and --record <file> lets the
 // scripted player play the road and writes its input there (how the road
-// recording is made: --record demo/recordings/road.txt). --shots <dir> also
-// writes a screenshot after each level event. Output that cannot be written
-// is refused before the first frame; errors go to standard error as well.
+// recording is made: --record demo/recordings/road.txt). --runs <n> replays
+// n times in one process, each run in a fresh world, and fails unless every
+// run wrote the same log. --shots <dir> also writes a screenshot after each
+// level event (of a single run). Output that cannot be written is refused
+// before the first frame; errors go to standard error as well.
 
 #include "demo/harness/HeadlessDemo.h"
 #include "demo/harness/RunnerOutput.h"
@@ -15,6 +17,7 @@
 #include "engine/time/Time.h"
 #include "engine/scene/World.h"
 
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -31,29 +34,61 @@ std::function<void(const std::string&)> Printer(const char* tag) {
   };
 }
 
-int Replay(engine::World& world, const std::string& path, demo::Screenshots& shots) {
+// Takes `--runs N` out of the arguments, if there; false when N is not a whole number of at least 1.
+bool TakeRuns(int& argc, char** argv, int& runs) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) != "--runs") continue;
+    const std::string_view value = i + 1 < argc ? argv[i + 1] : "";
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), runs);
+    if (value.empty() || error != std::errc() || end != value.data() + value.size() || runs < 1) {
+      demo::ReportError("--runs needs a whole number of runs, at least 1");
+      return false;
+    }
+    for (int j = i; j + 2 < argc; ++j) argv[j] = argv[j + 2];
+    argc -= 2;
+    return true;
+  }
+  return true;
+}
+
+int Replay(const std::string& path, int runs, demo::Screenshots& shots) {
   engine::InputRecording recording;
   engine::InputRecording::Error error;
   if (!engine::InputRecording::Load(path, recording, error)) {
     demo::ReportError("Input recording " + path + ", " + error.ToString());
     return 1;
   }
-  demo::HeadlessDemo game(world, shots.Watch(Printer("status")));
-  game.Replay(recording);
-  const int frames = game.Run();
-  std::printf("-- replay of %s done after %d frames, %zu objects live\n", path.c_str(), frames, world.ObjectCount());
-  return game.Done() ? 0 : 1;
+  std::vector<std::string> first;
+  for (int run = 1; run <= runs; ++run) {
+    if (runs > 1) std::printf("-- run %d of %d, in a fresh world\n", run, runs);
+    const demo::HeadlessDemo::RunReport result =
+        demo::HeadlessDemo::ReplayInFreshWorld(recording, shots.Watch(Printer("status")), true);
+    std::printf("-- replay of %s done after %d frames, %zu objects live\n", path.c_str(), result.frames,
+                result.objectsLive);
+    if (!result.done) return 1;
+    if (run == 1) {
+      first = result.transcript;
+    } else if (const std::string difference = demo::HeadlessDemo::FirstDifference(first, result.transcript);
+               !difference.empty()) {
+      std::printf("-- run %d differs from run 1 at %s\n", run, difference.c_str());
+      return 1;
+    }
+  }
+  if (runs > 1) std::printf("-- %d runs in one process wrote the same log, %zu lines\n", runs, first.size());
+  return 0;
 }
 
 void ReportUnwritable(const std::string& path, const std::string& reason) {
   demo::ReportError("cannot write the recording " + path + ": " + reason);
 }
 
-int Record(engine::World& world, const std::string& path, demo::Screenshots& shots) {
+int Record(const std::string& path, demo::Screenshots& shots) {
   if (const std::string problem = demo::WriteProblem(path); !problem.empty()) {
     ReportUnwritable(path, problem);
     return 1;
   }
+  engine::World world;
+  engine::Debug::SetConsoleOutput(true);
   demo::HeadlessDemo game(world, shots.Watch(Printer("status")));
   game.PlayScripted(Printer("player"));
   const int frames = game.Run();
@@ -79,14 +114,21 @@ int main(int argc, char** argv) {
     std::printf("demo %s\n", ACTION_FRAMEWORK_VERSION);
     return 0;
   }
-  engine::Debug::SetConsoleOutput(true);
-  engine::World world;
   demo::Screenshots shots;
+  int runs = 1;
   // Its reason is told; nothing is played.
-  if (!shots.TakeOption(argc, argv)) return 2;
-  if (argc == 1) return Replay(world, demo::HeadlessDemo::RoadRecordingPath(), shots);
-  if (argc == 3 && std::string_view(argv[1]) == "--replay") return Replay(world, argv[2], shots);
-  if (argc == 3 && std::string_view(argv[1]) == "--record") return Record(world, argv[2], shots);
-  std::fprintf(stderr, "usage: %s [--replay <recording> | --record <recording>] [--shots <dir>] | --version\n", argv[0]);
+  if (!shots.TakeOption(argc, argv) || !TakeRuns(argc, argv, runs)) return 2;
+  if (runs > 1 && shots.Requested()) {
+    demo::ReportError("--shots takes a single run");
+    return 2;
+  }
+  if (argc == 1) return Replay(demo::HeadlessDemo::RoadRecordingPath(), runs, shots);
+  if (argc == 3 && std::string_view(argv[1]) == "--replay") return Replay(argv[2], runs, shots);
+  if (argc == 3 && runs == 1 && std::string_view(argv[1]) == "--record") return Record(argv[2], shots);
+  std::fprintf(stderr,
+               "usage: %s [--replay <recording>] [--runs <n>] [--shots <dir>]\n"
+               "       %s --record <recording> [--shots <dir>]\n"
+               "       %s --version\n",
+               argv[0], argv[0], argv[0]);
   return 2;
 }

@@ -28,6 +28,13 @@ class WorldValue<Field> {
     return value ? *value : Defaults().*Field;
   }
 
+  // For a reference kept as game state (a Ref): the object it names, as its own Get.
+  auto Get() const
+    requires requires(const T& value) { value.Get(); }
+  {
+    return Read().Get();
+  }
+
   const WorldValue& operator=(const T& value) const {
     if (T* current = Writable()) *current = value;
     return *this;

@@ -125,12 +125,6 @@ TEST_F(DraggingTest, ZeroDivisorsKeepTheRatioAndGiveNoStrength) {
 
 class SwervingTest : public InputFixture {
  protected:
-  void SetUp() override {
-    InputFixture::SetUp();
-    Swerving::SetShouldUpdateOnNoInput(false);
-  }
-  void TearDown() override { Swerving::SetShouldUpdateOnNoInput(false); }
-
   struct SwerveReport {
     std::uint64_t frame;
     float normalized;
