@@ -36,8 +36,9 @@ class EntityComponent : public engine::Component {
   static void* operator new(std::size_t size) { return EntityComponentStorage::Allocate(size); }
   static void operator delete(void* block, std::size_t size) { EntityComponentStorage::Free(block, size); }
   static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
-  static void operator delete(void* block, std::size_t size, std::align_val_t alignment) {
-    ::operator delete(block, size, alignment);
+  // Unsized on the way out: clang declares sized deallocation only on request.
+  static void operator delete(void* block, std::size_t, std::align_val_t alignment) {
+    ::operator delete(block, alignment);
   }
 
   void Update() final;

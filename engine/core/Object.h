@@ -45,8 +45,8 @@ class Object {
  private:
   friend class World;
   ObjectId id_{};
+  ObjectState state_ = ObjectState::Live;  // fills the id's last word, so the object stays small
   std::uint64_t instanceId_ = 0;
-  ObjectState state_ = ObjectState::Live;
 };
 
 }  // namespace engine
