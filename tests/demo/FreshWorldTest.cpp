@@ -2,7 +2,7 @@
 // the same game state, whatever the run before it left, so replays of the
 // road in fresh worlds write the same log (what `demo --runs N` checks).
 
-#include "demo/HeadlessDemo.h"
+#include "demo/harness/HeadlessDemo.h"
 #include "ec/LifeComponent.h"
 #include "engine/core/Analytics.h"
 #include "engine/core/Debug.h"
