@@ -8,8 +8,8 @@
 #include <cstdio>
 
 int main() {
-  engine::Debug::SetConsoleOutput(true);
   engine::World world;
+  engine::Debug::SetConsoleOutput(true);  // the log belongs to the world
   world.AddScene("Run", BuildRunLevel);
   world.LoadScene(0);
   for (int frame = 0; frame < 600; ++frame) world.Step(1.0f / 60.0f);
