@@ -8,6 +8,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/scene/World.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -89,8 +90,12 @@ const std::vector<std::string>& HeadlessDemo::Transcript() {
 }
 
 void HeadlessDemo::TakeLog() {
-  const auto& entries = world_.Log().entries;
-  for (; logTaken_ < entries.size(); ++logTaken_) transcript_.push_back(engine::Debug::Line(entries[logTaken_]));
+  const engine::DebugLog& log = world_.Log();
+  // Entries the bounded log dropped before they were taken are missing here too.
+  logTaken_ = std::max(logTaken_, log.dropped);
+  for (; logTaken_ < log.dropped + log.entries.size(); ++logTaken_) {
+    transcript_.push_back(engine::Debug::Line(log.entries[logTaken_ - log.dropped]));
+  }
 }
 
 }  // namespace demo

@@ -76,7 +76,7 @@ class HeadlessDemo {
 
   engine::World& world_;
   std::vector<std::string> transcript_;
-  std::size_t logTaken_ = 0;  // debug log entries already in the transcript
+  std::size_t logTaken_ = 0;  // debug log entries written so far (dropped ones too) that the transcript has seen
   LevelObserver observer_;
   std::optional<ScriptedPlayer> player_;
   const engine::InputRecorder* recorder_ = nullptr;

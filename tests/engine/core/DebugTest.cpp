@@ -1,4 +1,5 @@
 #include "engine/core/Debug.h"
+#include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@ namespace {
 using engine::Debug;
 
 TEST(DebugTest, LogKeepsABoundedRingOfRecentEntriesAndCountsTheDropped) {
-  Debug::Clear();
+  engine::World world;  // keeps the log
   const std::size_t written = Debug::kKeptEntries + 5;
   for (std::size_t i = 0; i < written; ++i) {
     if (i % 2 == 0) {
