@@ -5,7 +5,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "engine/scene/World.h"
+#include "flow/Checkpoint.h"
 #include "flow/LevelManager.h"
+#include "flow/PlayerController.h"
 #include "ui/UIManager.h"
 
 #include <string>
@@ -52,8 +54,7 @@ void GameManager::StartGame() {
 
 void GameManager::EndGame(bool wasLevelComplete) {
   if (gameEnded) return;
-  // A loss with the respawn option and an activated checkpoint respawns the
-  // player here instead of ending the level; that branch arrives with checkpoints.
+  if (!wasLevelComplete && RespawnAtCheckpoint()) return;
   engine::Debug::Log(std::string("Game Ended. Was Level Completed: ") + (wasLevelComplete ? "True" : "False"));
   gameEnded = true;
   LevelManager* level = Level();
@@ -64,6 +65,17 @@ void GameManager::EndGame(bool wasLevelComplete) {
   } else {
     ui->LevelFailed();
   }
+}
+
+// A loss with the option on goes on at the activated checkpoint; when the
+// player cannot be put back there, the level is lost as usual.
+bool GameManager::RespawnAtCheckpoint() {
+  const GameManager* live = instance.Get();
+  if (!live || !live->respawnAtCheckpointOnPlayerDeath) return false;
+  Checkpoint* checkpoint = Checkpoint::ActivatedCheckpoint();
+  LevelManager* level = checkpoint ? live->levelManager.Get() : nullptr;
+  PlayerController* player = level ? level->GetPlayerController() : nullptr;
+  return player && checkpoint->Respawn(player->Owner());
 }
 
 void GameManager::PauseGame() {

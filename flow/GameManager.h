@@ -58,6 +58,9 @@ class GameManager final : public engine::Component {
   void InitGame();
 
   void Awake() override;
+
+ private:
+  static bool RespawnAtCheckpoint();
 };
 
 }  // namespace GameFramework

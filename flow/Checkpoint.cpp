@@ -1,0 +1,52 @@
+#include "flow/Checkpoint.h"
+
+#include "ec/LifeComponent.h"
+#include "engine/core/Debug.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "flow/PointOfInterest.h"
+#include "utility/SceneObjectExtensions.h"
+
+namespace GameFramework {
+
+AF_REGISTER_TYPE(Checkpoint, engine::Component, "GameFramework.Checkpoint");
+
+engine::Ref<Checkpoint>& Checkpoint::Activated() {
+  static engine::Ref<Checkpoint> activated;
+  return activated;
+}
+
+Checkpoint* Checkpoint::ActivatedCheckpoint() {
+  Checkpoint* checkpoint = Activated().Get();
+  return checkpoint && checkpoint->IsLive() ? checkpoint : nullptr;
+}
+
+void Checkpoint::Start() {
+  if (POI::PointOfInterest* poi = connectedPOI.Get()) {
+    poiConnection = poi->onPOIActivated.Subscribe(*this, &Checkpoint::ActivateCheckpoint);
+  }
+}
+
+void Checkpoint::OnDestroy() { poiConnection.Disconnect(); }
+
+void Checkpoint::ActivateCheckpoint() {
+  if (Checkpoint* previous = ActivatedCheckpoint()) previous->isCheckpointActive = false;
+  isCheckpointActive = true;
+  Activated() = this;
+}
+
+bool Checkpoint::Respawn(engine::SceneObject& go) {
+  const engine::Transform* point = checkpointRespawnTransform.Get();
+  if (!point) {
+    engine::Debug::LogWarning(ToString() + " has no respawn point: " + go.Name() + " cannot respawn there.");
+    return false;
+  }
+  engine::Transform& transform = go.GetTransform();
+  transform.SetPosition(point->Position());
+  transform.SetRotation(point->Rotation());
+  transform.SetLocalScale(point->LocalScale());
+  if (auto* life = Utility::SceneObjectExtensions::GetEntityComponent<EC::LifeComponent>(&go)) life->Revive();
+  return true;
+}
+
+}  // namespace GameFramework
