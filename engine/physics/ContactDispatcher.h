@@ -8,9 +8,13 @@
 //    a non-kinematic rigid body; the tracker holds no other solid pairs).
 // A pair is raised only if, when its turn comes, both colliders are live and
 // in the physics world: a pair that ends because a collider left (disabled,
-// deactivated, destroyed) is dropped, and neither side gets an exit. Destroy
-// (end of frame) inside a call lets the rest of that pair's calls run;
-// DestroyImmediate of either side stops them. Each call is guarded: a failure
+// deactivated, destroyed) is dropped, and neither side gets an exit; one that
+// comes back begins its pairs anew with an enter (the physics world tells the
+// tracker to forget them). Within a pair's calls, each component call needs
+// both colliders still in the physics world: Destroy (end of frame) inside a
+// call lets the rest of that pair's calls run on the other side, while a side
+// that disables or hides itself, or DestroyImmediate of either side, ends them
+// at once, its own later components included. Each call is guarded: a failure
 // ends that call only and is logged as an error.
 
 #include "engine/physics/Collision.h"
@@ -40,10 +44,11 @@ class ContactDispatcher {
   enum class Phase : std::uint8_t { Enter, Stay, Exit };
 
   void Deliver(const ContactPair& pair, Phase phase, std::span<const ContactPoint> points);
+  bool InPhysicsWorld(const ContactPair& pair) const;
   void Notify(Collider& self, Collider& other, const ContactPair& pair, Phase phase, bool flipped,
               std::span<const ContactPoint> points);
-  void NotifyComponents(SceneObject& object, Collider& other, Phase phase);
-  void NotifyComponents(SceneObject& object, const Collision& collision, Phase phase);
+  template <class Call>
+  void NotifyComponents(SceneObject& object, const ContactPair& pair, const Call& call);
 
   World& world_;
   std::vector<ContactPoint> sideContacts_;  // one side's view of a pair's points, reused

@@ -30,6 +30,12 @@ class ContactTracker {
   }
   // Each pair at most once per step, in any order.
   void Add(const Pair& pair) { current_.push_back(pair); }
+  // Within a step: drops the previous step's pairs that `forget` names, so that
+  // they end without an exit and, found again in this step, begin with an enter.
+  template <class Pred>
+  void ForgetPrevious(Pred forget) {
+    std::erase_if(previous_, forget);
+  }
   // Sorts the step's pairs and diffs them with the previous step's.
   void EndStep() {
     if (!std::is_sorted(current_.begin(), current_.end())) std::sort(current_.begin(), current_.end());

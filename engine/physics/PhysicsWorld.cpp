@@ -60,8 +60,9 @@ void PhysicsWorld::AddCollider(Collider& collider) {
   collider.next_ = nullptr;
   collider.registered_ = true;
   ++object.colliderCount_;
-  // Room for a move and a pair per collider, so that steps do not grow the buffers.
+  // Room for a move, a departure and a pair per collider, so that steps do not grow the buffers.
   if (moved_.capacity() < ++colliderCount_) moved_.reserve(2 * colliderCount_);
+  if (left_.capacity() < colliderCount_) left_.reserve(2 * colliderCount_);
   ReserveBuffers(2 * colliderCount_);
 
   collider.transform_ = &object.GetTransform();
@@ -100,6 +101,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider, bool worldEnds) {
   collider.registered_ = false;
   --object.colliderCount_;
   --colliderCount_;
+  if (!worldEnds) NoteLeft(collider.Id());
   if (RigidBody* body = collider.body_) {
     collider.body_ = nullptr;
     if (body->primary_ == &collider) {
@@ -164,6 +166,17 @@ void PhysicsWorld::RemoveBody(RigidBody& body) {
   body.slot_ = -1;
 }
 
+// Steps may not come for a while (a pause): a full list drops the colliders
+// since destroyed, whose pairs end anyway, and repeats.
+void PhysicsWorld::NoteLeft(ObjectId collider) {
+  if (left_.size() == left_.capacity() && !left_.empty()) {
+    std::erase_if(left_, [this](ObjectId id) { return world_.Resolve(id) == nullptr; });
+    std::sort(left_.begin(), left_.end());
+    left_.erase(std::unique(left_.begin(), left_.end()), left_.end());
+  }
+  left_.push_back(collider);
+}
+
 // Not while contacts are raised: those buffers are being walked.
 void PhysicsWorld::ReserveBuffers(std::size_t pairs) {
   if (dispatcher_.Raising() || pairs <= contacts_.Capacity()) return;
@@ -222,6 +235,8 @@ void PhysicsWorld::ConfigureBody(RigidBody& body, float step) {
   bullet.setFlags(body.useGravity ? 0 : BT_DISABLE_WORLD_GRAVITY);
   bullet.setGravity(body.useGravity ? ToBullet(gravity_) : btVector3(0.0f, 0.0f, 0.0f));
   if (step > 0.0f) bullet.setDamping(DampingFor(body.drag, step), DampingFor(body.angularDrag, step));
+  bullet.setAngularFactor(body.freezeRotation ? 0.0f : 1.0f);
+  if (body.freezeRotation) bullet.setAngularVelocity(btVector3(0.0f, 0.0f, 0.0f));
   if (body.isKinematic) {
     bullet.forceActivationState(DISABLE_DEACTIVATION);
   } else {
@@ -231,6 +246,7 @@ void PhysicsWorld::ConfigureBody(RigidBody& body, float step) {
   body.appliedMass_ = body.mass;
   body.appliedKinematic_ = body.isKinematic;
   body.appliedGravity_ = body.useGravity;
+  body.appliedFreezeRotation_ = body.freezeRotation;
   body.appliedDrag_ = body.drag;
   body.appliedAngularDrag_ = body.angularDrag;
   body.appliedStep_ = step;
@@ -394,7 +410,8 @@ void PhysicsWorld::PrepareBodies(float step) {
   for (RigidBody* body : bodies_) {
     if (body->mass != body->appliedMass_ || body->isKinematic != body->appliedKinematic_ ||
         body->useGravity != body->appliedGravity_ || body->drag != body->appliedDrag_ ||
-        body->angularDrag != body->appliedAngularDrag_ || step != body->appliedStep_) {
+        body->angularDrag != body->appliedAngularDrag_ || body->freezeRotation != body->appliedFreezeRotation_ ||
+        step != body->appliedStep_) {
       bullet_.Extract(*body->body_);
       ConfigureBody(*body, step);
       bullet_.Insert(*body->body_, body->Owner().Layer());
@@ -404,6 +421,10 @@ void PhysicsWorld::PrepareBodies(float step) {
     }
     if (!body->pendingPosition_ && !body->pendingRotation_) continue;
     const Transform& transform = body->GetTransform();
+    // A transform write since the move was asked for is a teleport, and it wins.
+    if (body->pendingPosition_ && transform.Position() != body->pendingFromPosition_) body->pendingPosition_.reset();
+    if (body->pendingRotation_ && transform.Rotation() != body->pendingFromRotation_) body->pendingRotation_.reset();
+    if (!body->pendingPosition_ && !body->pendingRotation_) continue;
     const btTransform pose = BodyPose(*body, body->pendingPosition_.value_or(transform.Position()),
                                       body->pendingRotation_.value_or(transform.Rotation()));
     body->pendingPosition_.reset();
@@ -467,7 +488,18 @@ void PhysicsWorld::CollectContacts() {
   contacts_.BeginStep();
   points_.clear();
   bullet_.CollectContacts(contacts_, points_);
+  ForgetLeftColliders();
   contacts_.EndStep();
+}
+
+// A collider that left the physics world since the last step ended its pairs
+// there (without an exit); if it is back, they begin anew with an enter.
+void PhysicsWorld::ForgetLeftColliders() {
+  if (left_.empty()) return;
+  std::sort(left_.begin(), left_.end());
+  const auto left = [this](ObjectId id) { return std::binary_search(left_.begin(), left_.end(), id); };
+  contacts_.ForgetPrevious([&](const ContactPair& pair) { return left(pair.a) || left(pair.b); });
+  left_.clear();
 }
 
 void PhysicsWorld::DispatchContacts() {

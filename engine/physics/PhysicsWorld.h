@@ -99,6 +99,7 @@ class PhysicsWorld {
 
   ObjectEntry& EntryOf(const SceneObject& object);
   void ReserveBuffers(std::size_t pairs);
+  void NoteLeft(ObjectId collider);
   void QueueSync(SceneObject& object);
   const Collider* MovedCollider(std::size_t entry) const;
   void SyncMoved();
@@ -117,6 +118,7 @@ class PhysicsWorld {
   void RefreshBodyAabbs();
   void WriteBack(RigidBody& body);
   void CollectContacts();
+  void ForgetLeftColliders();
 
   World& world_;
   LayerMatrix layers_;
@@ -131,6 +133,7 @@ class PhysicsWorld {
   std::vector<ObjectEntry> entries_;
   std::vector<RigidBody*> bodies_;  // non-owning; the bodies in the physics world
   std::vector<ObjectId> moved_;     // objects whose colliders wait for a sync
+  std::vector<ObjectId> left_;      // colliders that left the physics world since the last step
   std::size_t colliderCount_ = 0;   // colliders in the physics world
 };
 

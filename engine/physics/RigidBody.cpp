@@ -19,7 +19,8 @@ RigidBody::RigidBody(const RigidBody& other)
       isKinematic(other.isKinematic),
       useGravity(other.useGravity),
       drag(other.drag),
-      angularDrag(other.angularDrag) {}
+      angularDrag(other.angularDrag),
+      freezeRotation(other.freezeRotation) {}
 
 RigidBody::~RigidBody() {
   // A world that ends releases its components without disabling them.
@@ -53,8 +54,15 @@ void RigidBody::SetAngularVelocity(const Vector3& velocity) {
 Vector3 RigidBody::Position() const { return GetTransform().Position(); }
 Quaternion RigidBody::Rotation() const { return GetTransform().Rotation(); }
 
-void RigidBody::MovePosition(const Vector3& position) { pendingPosition_ = position; }
-void RigidBody::MoveRotation(const Quaternion& rotation) { pendingRotation_ = Quat::Sanitized(rotation); }
+void RigidBody::MovePosition(const Vector3& position) {
+  pendingPosition_ = position;
+  pendingFromPosition_ = GetTransform().Position();
+}
+
+void RigidBody::MoveRotation(const Quaternion& rotation) {
+  pendingRotation_ = Quat::Sanitized(rotation);
+  pendingFromRotation_ = GetTransform().Rotation();
+}
 
 void RigidBody::AddForce(const Vector3& force, ForceMode mode) {
   if (!body_ || appliedKinematic_) return;

@@ -2,7 +2,12 @@
 // Simulated motion for its scene object. A dynamic body is moved by Bullet and
 // its pose is written back to the transform after each physics step; moving
 // the transform teleports it. A kinematic body follows its transform and
-// MovePosition/MoveRotation, and pushes dynamic bodies.
+// MovePosition/MoveRotation, and pushes dynamic bodies. A transform write
+// after MovePosition (or MoveRotation) and before the step cancels that move:
+// the teleport wins.
+// Only a pair with a dynamic body raises collision calls: an object that must
+// hear of walls and missiles (the player) gets a dynamic body without gravity,
+// with freezeRotation, moved by SetVelocity or MovePosition in its fixed update.
 // The body's shape is the first solid collider of its own object (the first
 // collider when all are triggers; none: it still falls, but touches nothing).
 // Further colliders of the object follow the body as static shapes: they
@@ -37,6 +42,9 @@ class RigidBody final : public Component {
   bool useGravity = true;
   float drag = 0.0f;  // each step keeps (1 - drag * step) of the velocity
   float angularDrag = 0.05f;
+  // Contacts and forces never turn the body; its rotation changes only by
+  // MoveRotation or its transform (a player that must stay upright).
+  bool freezeRotation = false;
 
   RigidBody();
   // Copies the settings, not the motion.
@@ -71,6 +79,9 @@ class RigidBody final : public Component {
   Vector3 angularVelocity_{0.0f};
   std::optional<Vector3> pendingPosition_;
   std::optional<Quaternion> pendingRotation_;
+  // The transform's pose when the moves were asked for, to notice a teleport since.
+  Vector3 pendingFromPosition_{0.0f};
+  Quaternion pendingFromRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   // The settings as last given to Bullet.
   float appliedMass_ = 0.0f;
   float appliedDrag_ = -1.0f;
@@ -78,6 +89,7 @@ class RigidBody final : public Component {
   float appliedStep_ = 0.0f;
   bool appliedKinematic_ = false;
   bool appliedGravity_ = true;
+  bool appliedFreezeRotation_ = false;
   bool movedThisStep_ = false;
   std::int32_t slot_ = -1;  // index in the physics world's body list; -1 while out of it
 };

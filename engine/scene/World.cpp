@@ -423,9 +423,14 @@ void World::Step(float unscaledDelta) {
   time_.unscaledTime += unscaledDelta;
   // Input of this frame.
   input_->BeginFrame(time_.frameCount);
-  // Fixed steps accumulated from scaled time.
+  // Fixed steps accumulated from scaled time. The time scale is read before
+  // each one: a pause inside a step drops the frame's remaining steps.
   time_.fixedAccumulator += time_.deltaTime;
   while (time_.fixedDeltaTime > 0.0f && time_.fixedAccumulator + 1e-9 >= time_.fixedDeltaTime) {
+    if (time_.timeScale == 0.0f) {
+      time_.fixedAccumulator = std::fmod(time_.fixedAccumulator, static_cast<double>(time_.fixedDeltaTime));
+      break;
+    }
     time_.fixedAccumulator -= time_.fixedDeltaTime;
     FixedStep();
   }

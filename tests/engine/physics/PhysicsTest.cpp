@@ -497,6 +497,203 @@ TEST_F(PhysicsTest, LayerNamesAndMasks) {
   EXPECT_EQ(LayerMask::NameToLayer("Beyond"), -1);
 }
 
+// Drives its object's body forward in every physics step, by velocity or by MovePosition.
+class Driver : public Component {
+ public:
+  bool byVelocity = true;
+  float speed = 5.0f;
+  UpdatePhase Phases() const override { return UpdatePhase::Fixed; }
+  void FixedUpdate() override {
+    RigidBody& body = *GetComponent<RigidBody>();
+    if (byVelocity) {
+      body.SetVelocity({0, 0, speed});
+    } else {
+      body.MovePosition(body.Position() + Vector3(0, 0, speed * Time::FixedDeltaTime()));
+    }
+  }
+};
+
+// The player's set-up: a dynamic body without gravity that stays upright.
+SceneObject& PlayerBody(World& world, CallLog& log, bool byVelocity, bool freezeRotation = true) {
+  world.BeginActivationBatch();
+  SceneObject& player = world.CreateObject("Player");
+  player.AddComponent<BoxCollider>();
+  auto& body = player.AddComponent<RigidBody>();
+  body.useGravity = false;
+  body.freezeRotation = freezeRotation;
+  player.AddComponent<Driver>().byVelocity = byVelocity;
+  player.AddComponent<ContactRecorder>(&log, "Player");
+  world.EndActivationBatch();
+  return player;
+}
+
+SceneObject& Wall(World& world, CallLog& log, float yaw) {
+  world.BeginActivationBatch();
+  SceneObject& wall = world.CreateObject("Wall");
+  wall.GetTransform().SetPosition({0.3f, 0, 3});
+  wall.GetTransform().SetEulerAngles({0, yaw, 0});
+  wall.AddComponent<BoxCollider>().size = {4, 4, 0.5f};
+  wall.AddComponent<ContactRecorder>(&log, "Wall");
+  world.EndActivationBatch();
+  return wall;
+}
+
+TEST_F(PhysicsTest, PlayerBodyHearsOfAWallAndOfAMissileMovedByItsTransform) {
+  for (const bool byVelocity : {true, false}) {
+    World caseWorld;
+    log.clear();
+    SceneObject& player = PlayerBody(caseWorld, log, byVelocity);
+    Wall(caseWorld, log, 0.0f);
+    caseWorld.Run(50, 0.02f);
+    EXPECT_EQ(Count("Player.CollisionEnter(Wall)"), 1) << byVelocity;
+    EXPECT_EQ(Count("Wall.CollisionEnter(Player)"), 1) << byVelocity;
+    EXPECT_LT(player.GetTransform().Position().z, 2.75f) << "held by the wall " << byVelocity;
+
+    player.GetComponent<Driver>()->SetEnabled(false);
+    player.GetComponent<RigidBody>()->SetVelocity(Vec3::Zero);
+    caseWorld.BeginActivationBatch();
+    SceneObject& missile = caseWorld.CreateObject("Missile");
+    missile.GetTransform().SetPosition(player.GetTransform().Position() + Vector3(-5, 0, 0));
+    missile.AddComponent<BoxCollider>().size = {0.3f, 0.3f, 0.3f};
+    missile.AddComponent<ContactRecorder>(&log, "Missile");
+    caseWorld.EndActivationBatch();
+    for (int frame = 0; frame < 40 && Count("Player.CollisionEnter(Missile)") == 0; ++frame) {
+      missile.GetTransform().Translate({0.25f, 0, 0}, false);
+      caseWorld.Step(0.02f);
+    }
+    EXPECT_EQ(Count("Player.CollisionEnter(Missile)"), 1) << byVelocity;
+    EXPECT_EQ(Count("Missile.CollisionEnter(Player)"), 1) << byVelocity;
+  }
+}
+
+TEST_F(PhysicsTest, FrozenRotationKeepsABodyUprightAgainstASlantedWall) {
+  for (const bool frozen : {true, false}) {
+    World caseWorld;
+    SceneObject& player = PlayerBody(caseWorld, log, true, frozen);
+    Wall(caseWorld, log, 30.0f);
+    caseWorld.Run(50, 0.02f);
+    const float turned = Quat::Angle(player.GetTransform().Rotation(), Quat::Identity);
+    if (frozen) {
+      EXPECT_LT(turned, 0.01f);
+    } else {
+      EXPECT_GT(turned, 1.0f) << "the wall does turn a free body";
+    }
+  }
+}
+
+// Pauses the game when something enters its object.
+class Pauser : public Component {
+ public:
+  void OnTriggerEnter(Collider&) override { Time::SetTimeScale(0.0f); }
+};
+
+TEST_F(PhysicsTest, PauseInsideTheFirstOfTwoStepsOfAFrameDropsTheSecond) {
+  Zone("Zone", Vec3::Zero).AddComponent<Pauser>();
+  Move(Box("Visitor", {0, 0, 0.2f}), {0, 0, 0.001f});
+  world.Step(0.04f);
+  EXPECT_EQ(world.GetTime().fixedStepCount, 1u);
+  EXPECT_EQ(Count("Zone.TriggerEnter(Visitor)"), 1);
+
+  world.Run(3, 0.04f);
+  EXPECT_EQ(world.GetTime().fixedStepCount, 1u);
+  Time::SetTimeScale(1.0f);
+  world.Step(0.02f);
+  EXPECT_EQ(world.GetTime().fixedStepCount, 2u) << "no backlog of the dropped step";
+}
+
+TEST_F(PhysicsTest, TransformWriteCancelsAPendingMoveOfTheSameKindOnly) {
+  struct Case {
+    const char* name;
+    bool kinematic;
+    void (*teleport)(Transform&);
+    bool positionKept, rotationKept;  // the teleport's, over the move
+  };
+  const Case cases[] = {
+      {"position, kinematic", true, [](Transform& t) { t.SetPosition({5, 0, 0}); }, true, false},
+      {"position, dynamic", false, [](Transform& t) { t.SetPosition({5, 0, 0}); }, true, false},
+      {"rotation", true, [](Transform& t) { t.SetRotation(Quat::Euler(0, 180, 0)); }, false, true},
+      {"scale", true, [](Transform& t) { t.SetLocalScale({2, 2, 2}); }, false, false},
+  };
+  for (const Case& c : cases) {
+    World caseWorld;
+    caseWorld.BeginActivationBatch();
+    SceneObject& object = caseWorld.CreateObject("Player");
+    object.AddComponent<BoxCollider>();
+    auto& body = object.AddComponent<RigidBody>();
+    body.isKinematic = c.kinematic;
+    body.useGravity = false;
+    caseWorld.EndActivationBatch();
+    caseWorld.Step(0.02f);
+
+    body.MovePosition({1, 0, 0});
+    body.MoveRotation(Quat::Euler(0, 90, 0));
+    c.teleport(object.GetTransform());
+    caseWorld.Step(0.02f);
+    const Transform& transform = object.GetTransform();
+    EXPECT_NEAR(transform.Position().x, c.positionKept ? 5.0f : 1.0f, 1e-4f) << c.name;
+    EXPECT_LT(Quat::Angle(transform.Rotation(), c.rotationKept ? Quat::Euler(0, 180, 0) : Quat::Euler(0, 90, 0)), 0.01f)
+        << c.name;
+  }
+}
+
+TEST_F(PhysicsTest, ColliderThatLeavesAndComesBackBetweenTwoStepsEntersAgain) {
+  const struct {
+    const char* name;
+    void (*leave)(SceneObject&);
+    void (*comeBack)(SceneObject&);
+  } cases[] = {
+      {"collider disabled", [](SceneObject& o) { o.GetComponent<BoxCollider>()->SetEnabled(false); },
+       [](SceneObject& o) { o.GetComponent<BoxCollider>()->SetEnabled(true); }},
+      {"object deactivated", [](SceneObject& o) { o.SetActive(false); }, [](SceneObject& o) { o.SetActive(true); }},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const auto& c = cases[i];
+    const std::string zone = "Zone" + std::to_string(i);
+    const std::string visitorName = "Visitor" + std::to_string(i);
+    const Vector3 base(10.0f * static_cast<float>(i), 0, 0);
+    Zone(zone, base);
+    SceneObject& visitor = Box(visitorName, base + Vector3(0, 0, 0.2f));
+    Move(visitor, {0, 0, 0.001f});
+    world.Run(2, 0.02f);
+    ASSERT_EQ(Count(zone + ".TriggerStay(" + visitorName + ")"), 1) << c.name;
+
+    c.leave(visitor);
+    c.comeBack(visitor);
+    world.Step(0.02f);
+    EXPECT_EQ(Count(zone + ".TriggerEnter(" + visitorName + ")"), 2) << c.name;
+    EXPECT_EQ(Count(visitorName + ".TriggerEnter(" + zone + ")"), 2) << c.name;
+    EXPECT_EQ(Count(zone + ".TriggerStay(" + visitorName + ")"), 1) << "no silent stay: " << c.name;
+    EXPECT_EQ(Count(zone + ".TriggerExit(" + visitorName + ")"), 0) << c.name;
+  }
+}
+
+// Hides its own object when something enters it, as a collected pickup does.
+class Hider : public Component {
+ public:
+  void OnTriggerEnter(Collider&) override { Owner().SetActive(false); }
+};
+
+TEST_F(PhysicsTest, ZoneThatHidesItselfEndsThatPairsCallsAtOnce) {
+  world.BeginActivationBatch();
+  SceneObject& zone = Zone("Zone", Vec3::Zero);
+  zone.AddComponent<Hider>();
+  zone.AddComponent<ContactRecorder>(&log, "ZoneAfter");
+  world.EndActivationBatch();
+  SceneObject& visitor = Box("Visitor", {0, 0, 0.2f});  // created second: the zone's side is called first
+  Move(visitor, {0, 0, 0.001f});
+
+  world.Step(0.02f);
+  EXPECT_EQ(Count("Zone.TriggerEnter(Visitor)"), 1) << "components before the hider were called";
+  EXPECT_EQ(Count("ZoneAfter.TriggerEnter(Visitor)"), 0);
+  EXPECT_EQ(Count("Visitor.TriggerEnter(Zone)"), 0) << "the pair left the physics world with the zone";
+  world.Run(3, 0.02f);
+  EXPECT_EQ(log.size(), 1u) << "no exit and no stay afterwards";
+
+  zone.SetActive(true);
+  world.Step(0.02f);
+  EXPECT_EQ(Count("Zone.TriggerEnter(Visitor)"), 2) << "shown again: a new contact";
+}
+
 // A small scene of falling, rolling and pushed bodies, hashed after `frames`.
 std::uint64_t RunScene(float startShift, int frames) {
   World world;
