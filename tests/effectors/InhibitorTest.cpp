@@ -3,6 +3,7 @@
 #include "PieceFixture.h"
 
 #include "engine/core/Debug.h"
+#include "engine/physics/RigidBody.h"
 #include "flow/Checkpoint.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,19 @@ TEST_F(InhibitorTest, ObstaclesDamageStunOrLoseOnEveryPlayerContact) {
   Touch(Hazard("Plain", Obstacle(false, false)));
   EXPECT_TRUE(GameManager::gameEnded);
   EXPECT_TRUE(Shown(GameCanvas::GameOver));
+}
+
+TEST_F(InhibitorTest, SolidObstacleActsOnceWhenThePlayerBodyRunsIntoIt) {
+  auto& body = Player().AddComponent<engine::RigidBody>();
+  body.useGravity = false;
+  body.freezeRotation = true;
+  Piece<Inhibitor>("Wall", kAway + Vector3(0, 0, 3), Obstacle(true, false), true);
+  for (int frame = 0; frame < 60; ++frame) {
+    body.SetVelocity({0, 0, 5});
+    Step();
+  }
+  EXPECT_EQ(Life().Health(), 90.0f) << "one collision begun while pressed against it";
+  EXPECT_LT(Player().GetTransform().Position().z, kAway.z + 2.0f) << "held by the obstacle";
 }
 
 TEST_F(InhibitorTest, AttackerDoesNothingButMayStillDestroyItself) {

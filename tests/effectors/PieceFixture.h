@@ -48,14 +48,16 @@ class PieceFixture : public flowtest::LevelFixture {
   float SpeedModifier() const { return Movement().CurrentMovementMode()->MovementSpeedModifier(); }
   GameFramework::EC::LifeComponent& Life() const { return *Player().GetComponent<GameFramework::EC::LifeComponent>(); }
 
-  // A 2 m piece at `position`, set up by `configure` before its hooks run.
+  // A 2 m piece at `position`, a trigger zone unless `solid`, set up by
+  // `configure` before its hooks run.
   template <class T>
-  T& Piece(const std::string& name, const engine::Vector3& position, const std::function<void(T&)>& configure = {}) {
+  T& Piece(const std::string& name, const engine::Vector3& position, const std::function<void(T&)>& configure = {},
+           bool solid = false) {
     world.BeginActivationBatch();
     engine::SceneObject& object = world.CreateObject(name);
     object.GetTransform().SetPosition(position);
     auto& box = object.AddComponent<engine::BoxCollider>();
-    box.isTrigger = true;
+    box.isTrigger = !solid;
     box.size = {2.0f, 2.0f, 2.0f};
     T& piece = object.AddComponent<T>();
     if (configure) configure(piece);
