@@ -38,7 +38,7 @@ TEST_F(InhibitorTest, FallLosesTheLevelAndRemovesThePlayerInTheSameContact) {
 }
 
 TEST_F(InhibitorTest, FallThatRespawnsThePlayerAtACheckpointKeepsThePlayer) {
-  GameManager::instance->respawnAtCheckpointOnPlayerDeath = true;
+  GameManager::instance.Get()->respawnAtCheckpointOnPlayerDeath = true;
   engine::SceneObject& point = world.CreateObject("Respawn");
   point.GetTransform().SetPosition({5, 0, 0});
   auto& checkpoint = world.CreateObject("Checkpoint").AddComponent<GameFramework::Checkpoint>();

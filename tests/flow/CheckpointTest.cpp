@@ -60,7 +60,7 @@ class CheckpointTest : public flowtest::LevelFixture {
   engine::SceneObject& Player() const { return *world.FindWithTag("Player"); }
   LifeComponent& Life() const { return *Player().GetComponent<LifeComponent>(); }
   Checkpoint& Named(const char* name) const { return *world.Find(name)->GetComponent<Checkpoint>(); }
-  static void RespawnOn() { GameManager::instance->respawnAtCheckpointOnPlayerDeath = true; }
+  static void RespawnOn() { GameManager::instance.Get()->respawnAtCheckpointOnPlayerDeath = true; }
 
   // Walks the player into a zone and out again, one physics step each.
   void Visit(const Vector3& zone) {
