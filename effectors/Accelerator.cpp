@@ -13,6 +13,8 @@
 AF_REGISTER_TYPE(Accelerator, engine::Component, "Accelerator");
 
 using GameFramework::EC::LifeComponent;
+using GameFramework::Effectors::EffectorType;
+using GameFramework::Effectors::RelativeChange;
 using GameFramework::EC::MovementComponent;
 using GameFramework::Utility::ConditionalDisplayAttribute;
 
@@ -40,36 +42,33 @@ void Accelerator::AcceleratePlayer(engine::Collider& other) {
   if (destroysUponCollision) Owner().GetWorld().Destroy(Owner());
 }
 
-// A factor of 0 would leave nothing to divide by when the boost ends.
-float Accelerator::Factor() const { return multiplyingFactor == 0.0f ? 1.0f : multiplyingFactor; }
+std::optional<RelativeChange> Accelerator::Change() const {
+  if (!isAdder && !isMultiplier) return std::nullopt;
+  return RelativeChange::Of(EffectorType::PositiveEffect, isAdder, addingFactor, multiplyingFactor, *this);
+}
 
-// Each boost keeps what it applied, so that its undo reverses exactly that.
+// The undo reverses the change from whatever the value is by then, so that
+// overlapping boosts unwind in any order.
 engine::Routine Accelerator::SpeedBoost(engine::Ref<engine::SceneObject> target) {
   auto* movement = GameFramework::Utility::SceneObjectExtensions::GetEntityComponent<MovementComponent>(target.Get());
-  if (!movement || !(isAdder || isMultiplier)) co_return;
-  const bool add = isAdder;
-  const float amount = add ? addingFactor : Factor();
-  movement->ModifySpeed(amount, add);
+  const std::optional<RelativeChange> change = movement ? Change() : std::nullopt;
+  if (!change) co_return;
+  movement->ModifySpeed(change->apply, change->add);
   if (!enableCountdown) co_return;
   const engine::Ref<MovementComponent> boosted(movement);
   co_await engine::Seconds(effectCountdown);
-  if (MovementComponent* live = boosted.Get()) live->ModifySpeed(add ? -amount : 1.0f / amount, add);
+  if (MovementComponent* live = boosted.Get()) live->ModifySpeed(change->undo, change->add);
 }
 
 engine::Routine Accelerator::SizeBoost(engine::Ref<engine::SceneObject> target) {
-  if (!(isAdder || isMultiplier)) co_return;
-  const bool add = isAdder;
-  const float amount = add ? addingFactor : Factor();
+  const std::optional<RelativeChange> change = Change();
+  if (!change) co_return;
   engine::Transform& transform = target->GetTransform();
-  const engine::Vector3 scale = transform.LocalScale();
-  transform.SetLocalScale(add ? scale + engine::Vector3(amount) : scale * amount);
+  transform.SetLocalScale(change->Applied(transform.LocalScale()));
   if (!enableCountdown) co_return;
   const engine::Ref<engine::Transform> grown(transform);
   co_await engine::Seconds(effectCountdown);
-  if (engine::Transform* live = grown.Get()) {
-    const engine::Vector3 now = live->LocalScale();
-    live->SetLocalScale(add ? now - engine::Vector3(amount) : now / amount);
-  }
+  if (engine::Transform* live = grown.Get()) live->SetLocalScale(change->Undone(live->LocalScale()));
 }
 
 engine::Routine Accelerator::Protection(engine::Ref<engine::SceneObject> target) {

@@ -5,12 +5,14 @@
 // the piece, so it stops where it is when the piece goes.
 
 #include "effectors/AcceleratorType.h"
+#include "effectors/RelativeChange.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 #include "utility/ConditionalDisplayAttribute.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -26,7 +28,7 @@ class Accelerator final : public engine::Component {
   bool isAdder = false;
   float addingFactor = 100.0f;  // the editor offers 0.1 to 1000
   bool isMultiplier = false;
-  float multiplyingFactor = 1.5f;  // the editor offers 1 to 2; 0 counts as 1
+  float multiplyingFactor = 1.5f;  // the editor offers 1 to 2; 0 changes nothing
   // Undo the boost after effectCountdown seconds of game time; else it lasts.
   bool enableCountdown = false;
   float effectCountdown = 2.0f;  // the editor offers 0.1 to 5
@@ -43,7 +45,8 @@ class Accelerator final : public engine::Component {
 
  private:
   void AcceleratePlayer(engine::Collider& other);
-  float Factor() const;
+  // What a speed or size boost changes; none without a kind of change.
+  std::optional<GameFramework::Effectors::RelativeChange> Change() const;
   engine::Routine SpeedBoost(engine::Ref<engine::SceneObject> target);
   engine::Routine SizeBoost(engine::Ref<engine::SceneObject> target);
   engine::Routine Protection(engine::Ref<engine::SceneObject> target);

@@ -4,6 +4,7 @@
 // overlapping effects unwind in any order.
 
 #include "effectors/EffectorType.h"
+#include "engine/core/Math.h"
 
 #include <optional>
 
@@ -20,6 +21,13 @@ struct RelativeChange {
 
   float Applied(float value) const { return add ? value + apply : value * apply; }
   float Undone(float value) const { return add ? value + undo : value * undo; }
+  // Each component on its own (a scale).
+  engine::Vector3 Applied(const engine::Vector3& value) const {
+    return {Applied(value.x), Applied(value.y), Applied(value.z)};
+  }
+  engine::Vector3 Undone(const engine::Vector3& value) const {
+    return {Undone(value.x), Undone(value.y), Undone(value.z)};
+  }
 
   // None for a factor of 0, which changes nothing (a multiplier of 0 counts as
   // 1, since its undo would divide by 0); warned, naming `owner`.

@@ -8,13 +8,6 @@ namespace GameFramework::Effectors {
 
 AF_REGISTER_TYPE(SizeModifier, BaseEffectorProperty, "GameFramework.Effectors.SizeModifier");
 
-namespace {
-engine::Vector3 Changed(const engine::Vector3& scale, const RelativeChange& change, bool undo) {
-  const auto each = [&](float value) { return undo ? change.Undone(value) : change.Applied(value); };
-  return {each(scale.x), each(scale.y), each(scale.z)};
-}
-}  // namespace
-
 void SizeModifier::OnModifyProperty(engine::Collider& other) { StartPersistent(SizeModify(other)); }
 
 engine::Routine SizeModifier::SizeModify(engine::Collider& other) const {
@@ -24,11 +17,11 @@ engine::Routine SizeModifier::SizeModify(engine::Collider& other) const {
   return EffectRoutine(
       [target, change] {
         if (engine::Transform* live = target.Get(); live && change) {
-          live->SetLocalScale(Changed(live->LocalScale(), *change, false));
+          live->SetLocalScale(change->Applied(live->LocalScale()));
         }
         return [target, change] {
           if (engine::Transform* live = target.Get(); live && change) {
-            live->SetLocalScale(Changed(live->LocalScale(), *change, true));
+            live->SetLocalScale(change->Undone(live->LocalScale()));
           }
         };
       },
