@@ -11,13 +11,8 @@ namespace GameFramework {
 
 AF_REGISTER_TYPE(Checkpoint, engine::Component, "GameFramework.Checkpoint");
 
-engine::Ref<Checkpoint>& Checkpoint::Activated() {
-  static engine::Ref<Checkpoint> activated;
-  return activated;
-}
-
 Checkpoint* Checkpoint::ActivatedCheckpoint() {
-  Checkpoint* checkpoint = Activated().Get();
+  Checkpoint* checkpoint = activated.Get();
   return checkpoint && checkpoint->IsLive() ? checkpoint : nullptr;
 }
 
@@ -32,7 +27,7 @@ void Checkpoint::OnDestroy() { poiConnection.Disconnect(); }
 void Checkpoint::ActivateCheckpoint() {
   if (Checkpoint* previous = ActivatedCheckpoint()) previous->isCheckpointActive = false;
   isCheckpointActive = true;
-  Activated() = this;
+  activated = engine::Ref<Checkpoint>(this);
 }
 
 bool Checkpoint::Respawn(engine::SceneObject& go) {

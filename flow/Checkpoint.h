@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/WorldValue.h"
 
 namespace engine {
 class SceneObject;
@@ -19,6 +20,11 @@ class PointOfInterest;
 }
 
 class Checkpoint final : public engine::Component {
+  // Kept by the run's world, so every world starts with none activated.
+  struct ActivationState {
+    engine::Ref<Checkpoint> activated;
+  };
+
  public:
   // Position, rotation and scale given to the respawned player.
   engine::Ref<engine::Transform> checkpointRespawnTransform;
@@ -41,7 +47,7 @@ class Checkpoint final : public engine::Component {
   void OnDestroy() override;
 
  private:
-  static engine::Ref<Checkpoint>& Activated();
+  static constexpr engine::WorldValue<&ActivationState::activated> activated{};
 
   bool isCheckpointActive = false;
   engine::ScopedConnection poiConnection;
