@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
+#include "ui/HUDCanvas.h"
 
 #include <algorithm>
 
@@ -42,6 +43,11 @@ void UIManager::CreateCanvasDictionary() {
 engine::SceneObject* UIManager::CanvasOf(GameCanvas kind) const {
   const auto found = allUICanvasesDictionary_.find(kind);
   return found == allUICanvasesDictionary_.end() ? nullptr : found->second.Get();
+}
+
+HUDCanvas* UIManager::HUD() const {
+  const engine::SceneObject* canvas = CanvasOf(GameCanvas::HUD);
+  return canvas ? canvas->GetComponent<HUDCanvas>() : nullptr;
 }
 
 void UIManager::ActivateCanvas(engine::SceneObject* canvas) {

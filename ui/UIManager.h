@@ -19,6 +19,8 @@ class SceneObject;
 
 namespace GameFramework::UI {
 
+class HUDCanvas;
+
 class UIManager final : public engine::Component {
  public:
   std::vector<CanvasDictionaryData> allUICanvases;
@@ -30,6 +32,7 @@ class UIManager final : public engine::Component {
   bool wantPointerActive = false;
   // Never show the debug canvas.
   bool turnOffDebugging = false;
+  // Show the HUD during play and let the HUD wire the health bar.
   bool needsHUD = true;
   // Show the treasure screen before the level-complete screen at the next win;
   // set by the bonus-section chooser, consumed by LevelCompleted.
@@ -44,6 +47,9 @@ class UIManager final : public engine::Component {
   }
   // The live canvas registered under `kind`; null when there is none.
   engine::SceneObject* CanvasOf(GameCanvas kind) const;
+  bool NeedsHUD() const { return needsHUD; }
+  // The HUD screen of the canvas registered as HUD; null without a live one.
+  HUDCanvas* HUD() const;
 
   // Shows `canvas`, unless recording mode leaves it out; null does nothing.
   void ActivateCanvas(engine::SceneObject* canvas);

@@ -1,0 +1,26 @@
+#include "game/Caravan.h"
+
+#include "ec/Entity.h"
+#include "movement/MovementComponent.h"
+
+#include <cstddef>
+
+AF_REGISTER_TYPE(Caravan, engine::Component, "Caravan");
+
+template <class F>
+void Caravan::ForEachMovement(F&& apply) {
+  using GameFramework::EC::MovementComponent;
+  // By index over the count at the start: a handler may change the list.
+  for (std::size_t i = 0, count = movingEntities.size(); i < count && i < movingEntities.size(); ++i) {
+    GameFramework::EC::Entity* entity = movingEntities[i].Get();
+    if (auto* movement = entity ? entity->GetEntityComponent<MovementComponent>() : nullptr) apply(*movement);
+  }
+}
+
+void Caravan::PauseCaravanMovement() {
+  ForEachMovement([](GameFramework::EC::MovementComponent& movement) { movement.PauseMove(); });
+}
+
+void Caravan::ResumeCaravanMovement() {
+  ForEachMovement([](GameFramework::EC::MovementComponent& movement) { movement.ResumeMove(); });
+}
