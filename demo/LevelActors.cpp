@@ -1,7 +1,6 @@
 #include "demo/LevelActors.h"
 
 #include "builder/SceneBuilder.h"
-#include "demo/KillCounter.h"
 #include "demo/Looks.h"
 #include "demo/Pickup.h"
 #include "demo/Runner.h"
@@ -132,11 +131,12 @@ PlayerParts BuildPlayer(SceneBuilder& scene, float trackEnd) {
   return parts;
 }
 
-SoldierParts BuildSoldier(SceneBuilder& scene, KillCounter& kills, const SoldierDef& def) {
+SoldierParts BuildSoldier(SceneBuilder& scene, const SoldierDef& def) {
   ObjectBuilder soldier = scene.Object(def.name).Tag("Enemy").At(def.position).Turned({0.0f, 180.0f, 0.0f});
   soldier.With(Solid(engine::MeshShape::Capsule, looks::kSoldier, {1.0f, 1.0f, 1.0f}, {0.0f, 1.0f, 0.0f}));
   soldier.Add<engine::Animator>();
-  soldier.Add<ArtilleryHitComponent>();
+  // A target of the artillery; it has no effect to show from the start.
+  soldier.Add<ArtilleryHitComponent>([](ArtilleryHitComponent& hits) { hits.startingParticle = false; });
   SoldierParts parts;
   parts.entity = &soldier.Add<Entity>();
   parts.life = &soldier.AddWith<LifeComponent>(def.health);
@@ -147,7 +147,6 @@ SoldierParts BuildSoldier(SceneBuilder& scene, KillCounter& kills, const Soldier
   parts.effects = &soldier.Add<VFXComponent>();
   Effect(soldier, *parts.effects, "MuzzleFlash", 4, 0.2f);
   Effect(soldier, *parts.effects, "Explosion", 24, 0.6f);
-  Wire(parts.life->OnDeathEvent, kills, [name = def.name](KillCounter& counter) { counter.CountKill(name); });
   Wire(parts.life->OnDeathEvent, *parts.effects, [](VFXComponent& effects) { effects.PlayVFX("Explosion"); });
   return parts;
 }

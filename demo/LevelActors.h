@@ -27,7 +27,6 @@ class VFXComponent;
 
 namespace demo {
 
-class KillCounter;
 
 // Valid during the level's recipe only.
 struct PlayerParts {
@@ -61,10 +60,10 @@ struct SoldierParts {
 // The player runs the track up to `trackEnd`, its speed ramping up from a
 // standstill; its death ends the level as lost.
 PlayerParts BuildPlayer(builder::SceneBuilder& scene, float trackEnd);
-// A soldier whose death is counted by `kills` and shows its "Explosion" effect;
-// it also has a "MuzzleFlash" effect for when it fires. A patrolling soldier
-// walks its path from the start of play.
-SoldierParts BuildSoldier(builder::SceneBuilder& scene, KillCounter& kills, const SoldierDef& def);
+// A soldier, a target of the artillery, whose death shows its "Explosion"
+// effect; it also has a "MuzzleFlash" effect for when it fires. A patrolling
+// soldier walks its path from the start of play.
+SoldierParts BuildSoldier(builder::SceneBuilder& scene, const SoldierDef& def);
 
 // A pickup floating up and down and spinning where it lies.
 void BuildBobbingPickup(builder::SceneBuilder& scene, const std::string& name, const engine::Vector3& position);

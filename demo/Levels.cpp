@@ -3,7 +3,6 @@
 #include "builder/SceneBuilder.h"
 #include "demo/Cue.h"
 #include "demo/GameManagerObject.h"
-#include "demo/KillCounter.h"
 #include "demo/LevelActors.h"
 #include "demo/LevelScreens.h"
 #include "demo/Looks.h"
@@ -45,7 +44,6 @@ using GameFramework::EC::VFXComponent;
 // What every level has; the parts are valid during the recipe only.
 struct LevelBase {
   PlayerParts player;
-  KillCounter* kills = nullptr;
 };
 
 LevelBase BuildLevelBase(SceneBuilder& scene, const std::string& theme) {
@@ -65,7 +63,6 @@ LevelBase BuildLevelBase(SceneBuilder& scene, const std::string& theme) {
   });
   LevelBase base;
   base.player = BuildPlayer(scene, kTrackEnd);
-  base.kills = &scene.Object("Kill Counter").Add<KillCounter>();
   return base;
 }
 
@@ -135,9 +132,9 @@ void BuildLevel1(engine::World& world, const LevelTemplates& templates) {
   BuildGameManagerObject(scene, templates.rewardMultiplierBoard);
   const LevelBase level = BuildLevelBase(scene, "Theme of the Plains");
   BuildTrack(scene, looks::kPlains, kTrackEnd);
-  const SoldierParts riflemanA = BuildSoldier(scene, *level.kills, {"Rifleman A", {-4.0f, 0.0f, 18.0f}, 100.0f});
-  const SoldierParts riflemanB = BuildSoldier(scene, *level.kills, {"Rifleman B", {4.0f, 0.0f, 20.0f}, 100.0f});
-  const SoldierParts gunner = BuildSoldier(scene, *level.kills, {"Gunner", {-4.0f, 0.0f, 26.0f}, 120.0f});
+  const SoldierParts riflemanA = BuildSoldier(scene, {"Rifleman A", {-4.0f, 0.0f, 18.0f}, 100.0f});
+  const SoldierParts riflemanB = BuildSoldier(scene, {"Rifleman B", {4.0f, 0.0f, 20.0f}, 100.0f});
+  const SoldierParts gunner = BuildSoldier(scene, {"Gunner", {-4.0f, 0.0f, 26.0f}, 120.0f});
   BuildDragSwerve(scene, *level.player.object);
 
   BuildCoins(scene, BuildCue(scene, "Coin drop", KeyCode::Alpha1), templates.coin);
@@ -166,8 +163,8 @@ void BuildLevel2(engine::World& world) {
   SoldierDef sergeantDef{"Sergeant", {-4.0f, 0.0f, 22.0f}, 100.0f, /*destroyOnDeath=*/false};
   sergeantDef.patrol = {{-4.0f, 0.0f, 22.0f}, {-4.0f, 0.0f, 26.0f}, {-6.0f, 0.0f, 28.0f}};
   sergeantDef.fights = true;
-  const SoldierParts scout = BuildSoldier(scene, *level.kills, scoutDef);
-  const SoldierParts sergeant = BuildSoldier(scene, *level.kills, sergeantDef);
+  const SoldierParts scout = BuildSoldier(scene, scoutDef);
+  const SoldierParts sergeant = BuildSoldier(scene, sergeantDef);
   BuildSwipeTurns(scene, *level.player.object);
 
   Cue& skirmish = BuildCue(scene, "Skirmish", KeyCode::Alpha1);
@@ -184,8 +181,8 @@ void BuildLevel3(engine::World& world) {
   SceneBuilder scene(world);
   const LevelBase level = BuildLevelBase(scene, "Theme of the Pass");
   BuildTrack(scene, looks::kPass, kTrackEnd);
-  const SoldierParts sentryA = BuildSoldier(scene, *level.kills, {"Sentry A", {-4.0f, 0.0f, 16.0f}, 80.0f});
-  const SoldierParts sentryB = BuildSoldier(scene, *level.kills, {"Sentry B", {4.0f, 0.0f, 24.0f}, 80.0f});
+  const SoldierParts sentryA = BuildSoldier(scene, {"Sentry A", {-4.0f, 0.0f, 16.0f}, 80.0f});
+  const SoldierParts sentryB = BuildSoldier(scene, {"Sentry B", {4.0f, 0.0f, 24.0f}, 80.0f});
   // The pass's floor, where the mule wanders.
   engine::NavMesh& navigation = world.Navigation();
   navigation.AddBox({{0.0f, 0.0f, 15.0f}, {6.0f, 0.1f, 15.0f}}, navigation.GetAreaFromName("Walkable"));

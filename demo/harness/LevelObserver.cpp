@@ -1,6 +1,5 @@
 #include "demo/harness/LevelObserver.h"
 
-#include "demo/KillCounter.h"
 #include "demo/PickupDispenser.h"
 #include "ec/Entity.h"
 #include "ec/FightingComponent.h"
@@ -91,7 +90,7 @@ void LevelObserver::WatchLevelObjects() {
   levelConnections_.clear();
   WatchEntities();
   WatchEffects();
-  WatchPickupsAndKills();
+  WatchPickups();
 }
 
 void LevelObserver::WatchEntities() {
@@ -138,12 +137,7 @@ void LevelObserver::WatchEffects() {
   }
 }
 
-void LevelObserver::WatchPickupsAndKills() {
-  for (KillCounter* kills : world_.FindObjectsOfType<KillCounter>()) {
-    levelConnections_.emplace_back(kills->onKillCounted.Subscribe([this](const std::string& victim, int count) {
-      Report(victim + " death event list: kill count " + std::to_string(count));
-    }));
-  }
+void LevelObserver::WatchPickups() {
   for (PickupDispenser* dispenser : world_.FindObjectsOfType<PickupDispenser>()) {
     levelConnections_.emplace_back(dispenser->onHandedOut.Subscribe([this](engine::SceneObject& pickup) {
       Report("pool handed out " + pickup.Name() + " at z " + Number(pickup.GetTransform().Position().z));

@@ -3,8 +3,8 @@
 // the game: every level loaded, its menu freezing the game, the start, the
 // menu giving way to play, the end (won or lost, by the end screen it shows),
 // next level, retry, pause and resume; and what happens to the level's
-// entities: hits, fights, deaths (the static death event and the soldiers' death event
-// lists), revivals, effects played out and pickups handed out by the pool. It
+// entities: hits, fights, deaths (the static death event), revivals, effects
+// played out and pickups handed out by the pool. It
 // hears the engine's scene-loaded event, the game manager's onGameStart and the
 // entities' events; the screens and the game-state flags it reads once per
 // frame, in AfterFrame. Every line ends with where the player is, when the
@@ -52,7 +52,7 @@ class LevelObserver {
   void WatchEntities();
   void ReportHit(const engine::Ref<GameFramework::EC::LifeComponent>& life, float damage);
   void WatchEffects();
-  void WatchPickupsAndKills();
+  void WatchPickups();
   bool Shown(GameFramework::UI::GameCanvas kind) const;
   std::string EndScreen() const;
   std::string LevelName(int buildIndex) const;

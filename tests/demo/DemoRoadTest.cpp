@@ -305,8 +305,8 @@ TEST(DemoRoad, TheRoadRecordingPlaysTheWholeRoad) {
                        });
 
   // Level 1: three coins from a pool of three, picked up on the run; two
-  // soldiers killed, each through the static death event and its death event
-  // list, before the delayed end.
+  // soldiers killed, each reported by the static death event, before the
+  // delayed end.
   ExpectInOrder(lines, {
                            "pool handed out Coin at z 5",
                            "pool handed out Coin at z 8",
@@ -323,9 +323,7 @@ TEST(DemoRoad, TheRoadRecordingPlaysTheWholeRoad) {
                        });
   ExpectInOrder(lines, {
                            "Rifleman A died (any-entity death event)",
-                           "Rifleman A death event list: kill count 1",
                            "Rifleman B died (any-entity death event)",
-                           "Rifleman B death event list: kill count 2",
                            "Gunner hit: 40 damage, 80 health left",
                            "effect Explosion of Rifleman A played out",
                            "effect Explosion of Rifleman B played out",
@@ -339,7 +337,6 @@ TEST(DemoRoad, TheRoadRecordingPlaysTheWholeRoad) {
                            "Scout hit: 40 damage, 60 health left",
                            "Sergeant stops fighting",
                            "Sergeant died (any-entity death event)",
-                           "Sergeant death event list: kill count 3",
                            "Scout stops fighting",
                            "Sergeant revived with 100 health",
                            "ended: won, treasure screen",
@@ -348,8 +345,8 @@ TEST(DemoRoad, TheRoadRecordingPlaysTheWholeRoad) {
   ExpectInOrder(lines, {
                            "Player died (any-entity death event)",
                            "ended: lost, game-over screen",
-                           "Sentry A death event list: kill count 4",
-                           "Sentry B death event list: kill count 5",
+                           "Sentry A died (any-entity death event)",
+                           "Sentry B died (any-entity death event)",
                        });
 
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Scout fights Sergeant"), 1);
@@ -408,7 +405,9 @@ TEST(DemoRoad, TheRoadRecordingPlaysTheWholeRoad) {
   // Back in scene 0 the reloaded game manager removed itself: one instance, analytics initialised once.
   EXPECT_EQ(world.FindObjectsOfType<GameManager>().size(), 1u);
   EXPECT_EQ(engine::Analytics::InitializeCount(), 1);
-  EXPECT_EQ(ArtilleryHitComponent::DestroyedEnemies, 5);
+  // Only artillery hits count as kills, and no shell flies on this road: the
+  // level-complete screen counted up to 0.
+  EXPECT_EQ(static_cast<int>(ArtilleryHitComponent::DestroyedEnemies), 0);
   // The fresh first level's player is an entity with its stock components, its heartbeat looping.
   const GameFramework::PlayerController* player = GameManager::Level()->GetPlayerController();
   ASSERT_NE(player, nullptr);
