@@ -13,14 +13,17 @@ namespace engine {
 
 namespace {
 
-// Ray hits filtered by the collider's layer only.
+// Ray hits filtered by the collider's layer, and by being a trigger.
 struct LayerRayCallback final : btCollisionWorld::ClosestRayResultCallback {
-  LayerRayCallback(const btVector3& from, const btVector3& to, std::uint32_t layers)
-      : ClosestRayResultCallback(from, to), layers(layers) {}
+  LayerRayCallback(const btVector3& from, const btVector3& to, std::uint32_t layers, bool hitTriggers)
+      : ClosestRayResultCallback(from, to), layers(layers), hitTriggers(hitTriggers) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return (static_cast<std::uint32_t>(proxy->m_collisionFilterGroup) & layers) != 0;
+    if ((static_cast<std::uint32_t>(proxy->m_collisionFilterGroup) & layers) == 0) return false;
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return hitTriggers || (object->getUserIndex3() & BulletWorld::kTriggerTag) == 0;
   }
   std::uint32_t layers;
+  bool hitTriggers;
 };
 
 }  // namespace
@@ -170,7 +173,7 @@ void BulletWorld::Collect(const btPersistentManifold& manifold, ContactTracker<C
 // --- queries ----------------------------------------------------------------------
 
 bool BulletWorld::RayTest(const Vector3& origin, const Vector3& direction, float maxDistance, std::uint32_t layers,
-                          RayHit& hit) const {
+                          bool hitTriggers, RayHit& hit) const {
   // Beyond the farthest corner of everything there is nothing to hit, and a
   // shorter ray keeps the hit fraction precise.
   btVector3 low;
@@ -180,7 +183,7 @@ bool BulletWorld::RayTest(const Vector3& origin, const Vector3& direction, float
   const float length = std::min(maxDistance, Vec3::Magnitude(far) + 1.0f);
   const btVector3 from = ToBullet(origin);
   const btVector3 to = ToBullet(origin + direction * length);
-  LayerRayCallback callback(from, to, layers);
+  LayerRayCallback callback(from, to, layers, hitTriggers);
   dynamics_->rayTest(from, to, callback);
   if (!callback.hasHit()) return false;
   hit.collider = TaggedCollider(*callback.m_collisionObject);

@@ -76,9 +76,10 @@ class BulletWorld {
   // or a dynamic body, with the points of solid pairs.
   void CollectContacts(ContactTracker<ContactPair>& contacts, std::vector<ContactPoint>& points);
 
-  // The closest hit within `maxDistance` along the unit `direction` on the given layers.
+  // The closest hit within `maxDistance` along the unit `direction` on the
+  // given layers, triggers only with `hitTriggers`.
   bool RayTest(const Vector3& origin, const Vector3& direction, float maxDistance, std::uint32_t layers,
-               RayHit& hit) const;
+               bool hitTriggers, RayHit& hit) const;
 
   // Grows Bullet's pair cache and manifold pool for `pairs` pairs at once.
   void ReservePairs(std::size_t pairs);

@@ -9,8 +9,8 @@ namespace {
 PhysicsWorld& Current() { return World::Current().Physics(); }
 }  // namespace
 
-bool Physics::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, int layerMask) {
-  return Current().Raycast(ray, maxDistance, hit, layerMask);
+bool Physics::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, int layerMask, QueryTriggers triggers) {
+  return Current().Raycast(ray, maxDistance, hit, layerMask, triggers);
 }
 
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) { Current().IgnoreLayerCollision(a, b, ignore); }

@@ -4,6 +4,8 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/core/Math.h"
 
+#include <cstdint>
+
 namespace engine {
 
 class Collider;
@@ -15,12 +17,16 @@ struct RaycastHit {
   float distance = 0.0f;
 };
 
+// Whether a query hits trigger colliders.
+enum class QueryTriggers : std::uint8_t { Collide, Ignore };
+
 class Physics {
  public:
   // First collider along the ray within `maxDistance` (infinity allowed) whose
-  // layer is in `layerMask`. Triggers are hit too. Transform moves made since
-  // the last physics step are taken into account.
-  static bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, int layerMask = kAllLayers);
+  // layer is in `layerMask`; triggers too unless `triggers` ignores them.
+  // Transform moves made since the last physics step are taken into account.
+  static bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, int layerMask = kAllLayers,
+                      QueryTriggers triggers = QueryTriggers::Collide);
   // Colliders on layers `a` and `b` stop (or start again) meeting each other:
   // no contacts, not even in the broadphase.
   static void IgnoreLayerCollision(int a, int b, bool ignore = true);

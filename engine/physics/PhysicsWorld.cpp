@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/scene/WorldInternals.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -507,15 +508,24 @@ void PhysicsWorld::DispatchContacts() {
   dispatcher_.Raise(contacts_, points_);
 }
 
+void PhysicsWorld::RunStepListeners(float seconds) {
+  stepListeners_.ForEach([this, seconds](PhysicsStepListener& listener) {
+    WorldInternals::Guard(world_, [&] { listener.AfterPhysicsStep(seconds); });
+  });
+}
+
 // --- queries and settings -------------------------------------------------------------
 
-bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, int layerMask) {
+bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, int layerMask, QueryTriggers triggers) {
   const Vector3 direction = Vec3::Normalized(ray.direction);
   const bool finite = std::isfinite(ray.origin.x) && std::isfinite(ray.origin.y) && std::isfinite(ray.origin.z);
   if (!finite || Vec3::SqrMagnitude(direction) == 0.0f || !(maxDistance > 0.0f)) return false;
   SyncMoved();
   BulletWorld::RayHit found;
-  if (!bullet_.RayTest(ray.origin, direction, maxDistance, static_cast<std::uint32_t>(layerMask), found)) return false;
+  const bool hitTriggers = triggers == QueryTriggers::Collide;
+  if (!bullet_.RayTest(ray.origin, direction, maxDistance, static_cast<std::uint32_t>(layerMask), hitTriggers, found)) {
+    return false;
+  }
   auto* collider = static_cast<Collider*>(world_.Resolve(found.collider));
   if (!collider) return false;
   hit.collider = collider;

@@ -26,7 +26,9 @@
 #include "engine/physics/ContactPair.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/LayerMatrix.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/ShapeCache.h"
+#include "engine/physics/StepListenerList.h"
 #include "engine/scene/SceneObject.h"
 
 #include <cstddef>
@@ -41,7 +43,6 @@ class Collider;
 class RigidBody;
 class Transform;
 class World;
-struct RaycastHit;
 
 class PhysicsWorld {
  public:
@@ -53,7 +54,7 @@ class PhysicsWorld {
   // The object's transform changed; its colliders are re-synced before the next step.
   void MarkMoved(SceneObject& object) { moved_.push_back(object.Id()); }
 
-  bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, int layerMask);
+  bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, int layerMask, QueryTriggers triggers);
   Vector3 Gravity() const { return gravity_; }
   void SetGravity(const Vector3& gravity);
   const LayerMatrix& Layers() const { return layers_; }
@@ -66,6 +67,10 @@ class PhysicsWorld {
   void ReservePairs(std::size_t pairs);
   // Pairs in the broadphase, for tests and benchmarks.
   std::size_t PairCount() const { return bullet_.PairCount(); }
+
+  // Called after every physics step and its contact calls until removed.
+  void AddStepListener(PhysicsStepListener& listener) { stepListeners_.Add(listener); }
+  void RemoveStepListener(PhysicsStepListener& listener) { stepListeners_.Remove(listener); }
 
  private:
   // The world runs the step and its calls; colliders and bodies join and leave.
@@ -88,6 +93,8 @@ class PhysicsWorld {
   void Step(float seconds);
   // Raises the enter, stay and exit calls of the contacts collected by Step.
   void DispatchContacts();
+  // Calls the step listeners, each guarded, after the contact calls.
+  void RunStepListeners(float seconds);
 
   // Called by colliders and rigid bodies when they join or leave. While the
   // world ends, transforms may be gone already: `worldEnds` only lets go.
@@ -128,6 +135,7 @@ class PhysicsWorld {
   ContactTracker<ContactPair> contacts_;
   std::vector<ContactPoint> points_;  // this step's, indexed by the contact pairs
   ContactDispatcher dispatcher_;
+  StepListenerList stepListeners_;
 
   Vector3 gravity_{0.0f, -9.81f, 0.0f};
   std::vector<ObjectEntry> entries_;

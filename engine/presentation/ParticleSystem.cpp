@@ -1,6 +1,9 @@
 #include "engine/presentation/ParticleSystem.h"
 
 #include "engine/core/Debug.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "engine/scene/WorldInternals.h"
@@ -31,6 +34,14 @@ void CollectDescendants(const SceneObject& object, std::vector<Ref<ParticleSyste
 
 bool TakesPart(const SceneObject& object) { return object.IsLive() && object.ActiveInHierarchy(); }
 
+// Free flight under `gravity` for `seconds`.
+void FlyParticle(Particle& particle, const Vector3& gravity, float seconds) {
+  particle.position += particle.velocity * seconds + gravity * (0.5f * seconds * seconds);
+  particle.velocity += gravity * seconds;
+}
+
+bool IsDead(const Particle& particle) { return particle.age >= particle.lifetime; }
+
 // Calls OnParticleCollision(`with`) on the live components of `target`.
 void NotifyCollision(World& world, SceneObject& target, SceneObject& with) {
   if (!TakesPart(target)) return;
@@ -44,7 +55,7 @@ void NotifyCollision(World& world, SceneObject& target, SceneObject& with) {
 }  // namespace
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
-    : Component(other), main(other.main), emission(other.emission) {}
+    : Component(other), main(other.main), emission(other.emission), collision(other.collision) {}
 
 template <class F>
 void ParticleSystem::ForEachSystem(bool withChildren, F&& apply) {
@@ -118,6 +129,7 @@ void ParticleSystem::SimulateSelf(float seconds, bool restart) {
     StartCycle();
   }
   paused_ = false;
+  Fly(AtLeast(seconds, 0.0f));
   Advance(AtLeast(seconds, 0.0f));
   if (playing_) paused_ = true;
 }
@@ -143,10 +155,12 @@ void ParticleSystem::Advance(float seconds) {
 
 void ParticleSystem::AgeParticles(float seconds) {
   for (Particle& particle : particles_) particle.age += seconds;
-  std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+  std::erase_if(particles_, IsDead);
 }
 
 void ParticleSystem::RunEmission(float seconds) {
+  const Transform& transform = GetTransform();
+  launch_ = {transform.Position(), transform.Forward() * main.startSpeed, Gravity()};
   float remaining = seconds;
   if (delayLeft_ > 0.0f) {
     const float waited = std::min(remaining, delayLeft_);
@@ -201,7 +215,59 @@ void ParticleSystem::Spawn(float age) {
   const float lifetime = AtLeast(main.startLifetime, 0.0f);
   age = std::max(age, 0.0f);
   if (age >= lifetime || particles_.size() >= static_cast<std::size_t>(std::max(main.maxParticles, 0))) return;
-  particles_.push_back({age, lifetime});
+  Particle particle{launch_.origin, launch_.velocity, age, lifetime};
+  // Born `age` seconds before the end of the step: it has flown that long.
+  FlyParticle(particle, launch_.gravity, age);
+  particles_.push_back(particle);
+}
+
+Vector3 ParticleSystem::Gravity() const { return Owner().GetWorld().Physics().Gravity() * main.gravityModifier; }
+
+void ParticleSystem::Fly(float seconds) {
+  const Vector3 gravity = Gravity();
+  for (Particle& particle : particles_) FlyParticle(particle, gravity, seconds);
+}
+
+void ParticleSystem::AfterPhysicsStep(float seconds) {
+  if (!playing_ || paused_ || particles_.empty()) return;
+  const float step = seconds * AtLeast(main.simulationSpeed, 0.0f);
+  if (!(step > 0.0f)) return;
+  const Vector3 gravity = Gravity();
+  hitColliders_.clear();
+  for (Particle& particle : particles_) {
+    const Vector3 from = particle.position;
+    FlyParticle(particle, gravity, step);
+    if (collision.enabled) TestPath(particle, from);
+  }
+  if (hitColliders_.empty()) return;
+  std::erase_if(particles_, IsDead);
+  StopIfSpent();
+  ReportHits();
+}
+
+void ParticleSystem::TestPath(Particle& particle, const Vector3& from) {
+  const Vector3 path = particle.position - from;
+  const float length = Vec3::Magnitude(path);
+  if (!(length > 0.0f) || !std::isfinite(length)) return;
+  RaycastHit hit;
+  const Ray ray{from, path / length};
+  if (!Owner().GetWorld().Physics().Raycast(ray, length, hit, collision.collidesWith, QueryTriggers::Ignore)) return;
+  particle.position = hit.point;
+  particle.age = particle.lifetime;
+  const ObjectId collider = hit.collider->Id();
+  if (std::find(hitColliders_.begin(), hitColliders_.end(), collider) == hitColliders_.end()) {
+    hitColliders_.push_back(collider);
+  }
+}
+
+// By id: a handler may destroy a collider that a later report names.
+void ParticleSystem::ReportHits() {
+  World& world = Owner().GetWorld();
+  for (std::size_t i = 0, count = hitColliders_.size(); i < count && IsLive(); ++i) {
+    if (auto* collider = static_cast<Collider*>(world.Resolve(hitColliders_[i])); collider && collider->IsLive()) {
+      ReportCollision(collider->Owner());
+    }
+  }
 }
 
 void ParticleSystem::EndCycle() {
@@ -247,5 +313,8 @@ void ParticleSystem::ReportCollision(SceneObject& other) {
 void ParticleSystem::Awake() {
   if (main.playOnAwake) PlaySelf();
 }
+
+void ParticleSystem::OnEnable() { Owner().GetWorld().Physics().AddStepListener(*this); }
+void ParticleSystem::OnDisable() { Owner().GetWorld().Physics().RemoveStepListener(*this); }
 
 }  // namespace engine

@@ -1,8 +1,17 @@
 #pragma once
-// A particle system simulated as plain data: a count of particles with their
-// ages, emitted over time and in bursts, on game time scaled by the system's
+// A particle system simulated as plain data: particles with their ages,
+// emitted over time and in bursts, on game time scaled by the system's
 // simulation speed. Nothing is drawn; play, pause and stop are observable
 // through the state queries, the particle count and the stop report.
+//
+// Particles fly: each is a point in world space, launched from the system's
+// position along its forward at the start speed and pulled by its share of
+// the physics world's gravity. They move once per physics step, after the
+// step's contact calls; with collision on, each move is tested against the
+// solid colliders of the chosen layers, a particle that hits one dies there,
+// and the system reports each collider hit in that step once
+// (ReportCollision with the collider's object), after all its particles moved.
+// Ages and emission follow the frame time, as before.
 //
 // States: stopped, playing (emitting, or no longer emitting while its last
 // particles live out) and paused. A playing system that emits no more and
@@ -14,8 +23,11 @@
 // stopping a stopped system reports nothing, and a system played again
 // before its report drops it, since it is no longer stopped.
 
-#include "engine/scene/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsStepListener.h"
+#include "engine/scene/Component.h"
 
 #include <cstdint>
 #include <span>
@@ -45,7 +57,8 @@ struct ParticleMainModule {
   float startDelay = 0.0f;       // seconds between a start from stopped and the first emission
   float simulationSpeed = 1.0f;  // factor on game time
   float startLifetime = 5.0f;    // seconds each new particle lives
-  float startSpeed = 5.0f;       // units per second; kept for gameplay, not simulated
+  float startSpeed = 5.0f;       // units per second along the system's forward at emission
+  float gravityModifier = 0.0f;  // share of the physics world's gravity that pulls the particles
   int maxParticles = 1000;       // emission stops while this many live
   bool playOnAwake = true;       // this system alone starts when the component is created
 };
@@ -60,15 +73,23 @@ struct ParticleEmissionModule {
   std::vector<ParticleBurst> bursts;  // once per cycle each
 };
 
+struct ParticleCollisionModule {
+  bool enabled = false;
+  int collidesWith = kAllLayers;  // layer mask; triggers are never hit
+};
+
 struct Particle {
-  float age = 0.0f;  // seconds
+  Vector3 position{0.0f};  // world space
+  Vector3 velocity{0.0f};  // units per second
+  float age = 0.0f;        // seconds
   float lifetime = 0.0f;
 };
 
-class ParticleSystem final : public Component {
+class ParticleSystem final : public Component, public PhysicsStepListener {
  public:
   ParticleMainModule main;
   ParticleEmissionModule emission;
+  ParticleCollisionModule collision;
 
   ParticleSystem() = default;
   // A copy takes the settings, not the particles, the state or the subscribers.
@@ -107,10 +128,20 @@ class ParticleSystem final : public Component {
   void ReportCollision(SceneObject& other);
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
   UpdatePhase Phases() const override { return UpdatePhase::Frame; }
+  // Moves the particles by one physics step and reports their hits.
+  void AfterPhysicsStep(float seconds) override;
 
  private:
+  // Where and how fast new particles start, taken when an emission runs.
+  struct Launch {
+    Vector3 origin{0.0f};
+    Vector3 velocity{0.0f};
+    Vector3 gravity{0.0f};
+  };
   template <class F>
   void ForEachSystem(bool withChildren, F&& apply);
   void PlaySelf();
@@ -123,12 +154,19 @@ class ParticleSystem final : public Component {
   void RunEmission(float seconds);
   void EmitSegment(float segmentLength, float secondsToStepEnd);
   void Spawn(float age);
+  Vector3 Gravity() const;
+  void Fly(float seconds);
+  // A particle that hits a collider on its way from `from` dies, and the collider is noted.
+  void TestPath(Particle& particle, const Vector3& from);
+  void ReportHits();
   void EndCycle();
   void StopIfSpent();
   void FinishStop();
   void ReportStop();
 
   std::vector<Particle> particles_;
+  std::vector<ObjectId> hitColliders_;  // this physics step's, each once
+  Launch launch_;
   Event<ParticleSystem&> stopped_;
   float time_ = 0.0f;
   float delayLeft_ = 0.0f;

@@ -456,6 +456,7 @@ void World::FixedStep() {
   RunPhase(FixedPhase);
   physics_->Step(time_.fixedDeltaTime);
   physics_->DispatchContacts();
+  physics_->RunStepListeners(time_.fixedDeltaTime);
   ++time_.fixedStepCount;
   routines_.ResumeFixedWaits();
   time_.inFixedStep = false;

@@ -62,6 +62,26 @@ TEST_F(ArtilleryHitComponentTest, EveryShellReportCountsAndRunsTheListOtherSyste
   EXPECT_EQ(listed, 2);
 }
 
+TEST_F(ArtilleryHitComponentTest, ShellsCopiedFromTheTemplateCountTheirHitsUntilTheCollidersGo) {
+  ArtilleryHitComponent& target = AddTarget(false);
+  target.GetTransform().SetPosition({0.0f, 0.0f, 5.0f});
+  target.onArtillaryCollision.AddListener<ArtilleryHitComponent>(target, [](ArtilleryHitComponent& hit) { hit.DestroyColliders(); });
+  engine::SceneObject& shellTemplate = world.CreateTemplate("FX_ArtilleryShell_01");
+  auto& shell = shellTemplate.AddComponent<engine::ParticleSystem>();
+  shell.main.looping = false;
+  shell.main.startSpeed = 50.0f;
+  shell.emission.rateOverTime = 0.0f;
+  shell.emission.bursts = {{0.0f, 4}};
+  shell.collision.enabled = true;
+  const int before = Kills();
+  world.Instantiate(shellTemplate);
+  world.Run(10, 0.02f);
+  EXPECT_EQ(Kills() - before, 1) << "four particles in one step: one report";
+  world.Instantiate(shellTemplate);
+  world.Run(10, 0.02f);
+  EXPECT_EQ(Kills() - before, 1) << "the solid collider went with the first hit; the trigger is never hit";
+}
+
 TEST_F(ArtilleryHitComponentTest, StartingParticlePlaysTheNamedEffectWithItsFirstRun) {
   ArtilleryHitComponent& quiet = AddTarget(false);
   ArtilleryHitComponent& smoking = AddTarget(true);

@@ -44,6 +44,9 @@ TEST_F(RaycastTest, FirstHitAlongTheRayWithAndWithoutALayerMask) {
   EXPECT_NEAR(hit.point.z, 4.5f, 1e-3f);
   EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
 
+  ASSERT_TRUE(Physics::Raycast(ray, kFar, hit, kAllLayers, QueryTriggers::Ignore));
+  EXPECT_EQ(hit.collider, &farBox) << "through the trigger when triggers are ignored";
+
   ASSERT_TRUE(Physics::Raycast(ray, kFar, hit, 1 << 8));
   EXPECT_EQ(hit.collider, &farBox) << "the mask leaves out the nearer collider";
   EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
