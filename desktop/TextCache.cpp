@@ -25,7 +25,7 @@ TextCache::~TextCache() {
   for (Font& font : fonts_) TTF_CloseFont(font.font);
 }
 
-void TextCache::Draw(const engine::Text& label, const SDL_FRect& area) {
+void TextCache::Draw(const engine::Text& label, const SDL_FRect& area, float degrees, SDL_FPoint pivot) {
   if (label.text.empty() || label.fontSize <= 0) return;
   TTF_Font* font = FontOfSize(label.fontSize);
   if (!font) return;
@@ -45,7 +45,12 @@ void TextCache::Draw(const engine::Text& label, const SDL_FRect& area) {
   const auto width = static_cast<float>(entry.width);
   const auto height = static_cast<float>(entry.height);
   const SDL_FRect target{area.x + (area.w - width) * 0.5f, area.y + (area.h - height) * 0.5f, width, height};
-  SDL_RenderCopyF(renderer_, entry.texture, nullptr, &target);
+  if (degrees == 0.0f) {
+    SDL_RenderCopyF(renderer_, entry.texture, nullptr, &target);
+    return;
+  }
+  const SDL_FPoint center{pivot.x - target.x, pivot.y - target.y};
+  SDL_RenderCopyExF(renderer_, entry.texture, nullptr, &target, degrees, &center, SDL_FLIP_NONE);
 }
 
 void TextCache::EndFrame() {

@@ -25,8 +25,9 @@ class TextCache {
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
-  // Draws the label centred in `area` (window pixels), wrapped to its width.
-  void Draw(const engine::Text& label, const SDL_FRect& area);
+  // Draws the label centred in `area` (window pixels), wrapped to its width,
+  // turned `degrees` clockwise about `pivot` (window pixels).
+  void Draw(const engine::Text& label, const SDL_FRect& area, float degrees = 0.0f, SDL_FPoint pivot = {});
   // Releases the textures of labels not drawn since the last call.
   void EndFrame();
 

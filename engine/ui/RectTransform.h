@@ -3,7 +3,7 @@
 // fractions of the parent's rectangle; anchoredPosition places the pivot
 // relative to the anchors' reference point, and sizeDelta is the size beyond
 // the anchors' span (the plain size when both anchors coincide). Rotation and
-// scale play no part.
+// scale play no part in the layout (a view may draw the rotation about z).
 
 #include "engine/scene/Component.h"
 #include "engine/core/Math.h"

@@ -48,6 +48,38 @@ INSTANTIATE_TEST_SUITE_P(
         RectCase{"TopStrip", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 30}, {160, 230}, {160, 200}}),
     [](const ::testing::TestParamInfo<RectCase>& info) { return std::string(info.param.name); });
 
+struct TurnCase {
+  const char* name;
+  friend void PrintTo(const TurnCase& c, std::ostream* out) { *out << c.name; }
+  float degrees;    // about z, counterclockwise on the screen
+  Vector2 pivot;
+  Vector2 inside;   // engine screen points (origin bottom-left)
+  Vector2 outside;
+};
+
+class ImageTurnTest : public DesktopTest, public ::testing::WithParamInterface<TurnCase> {};
+
+TEST_P(ImageTurnTest, ImageTurnedAboutZIsDrawnTurnedAboutItsPivot) {
+  // A 20 x 100 upright bar whose pivot sits at the screen's centre (160, 120).
+  const TurnCase& c = GetParam();
+  engine::SceneObject& bar = AddElement(AddCanvas(), {0.5f, 0.5f}, {0.5f, 0.5f}, c.pivot, {0, 0}, {20, 100});
+  bar.AddComponent<engine::Image>().color = engine::Color::Red();
+  bar.GetTransform().SetRotation(engine::Quat::AngleAxis(c.degrees, engine::Vec3::Forward));
+  const FrameCapture frame = PlayFrame();
+
+  EXPECT_TRUE(ColorNear(frame.AtScreenPoint(c.inside), kRed));
+  EXPECT_TRUE(ColorNear(frame.AtScreenPoint(c.outside), Background()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, ImageTurnTest,
+    ::testing::Values(TurnCase{"Upright", 0.0f, {0.5f, 0.5f}, {160, 160}, {200, 120}},
+                      TurnCase{"QuarterTurnAboutItsCentre", 90.0f, {0.5f, 0.5f}, {200, 120}, {160, 160}},
+                      // Standing on its pivot, a counterclockwise quarter turn lays it to the left.
+                      TurnCase{"QuarterTurnAboutItsFoot", 90.0f, {0.5f, 0.0f}, {100, 120}, {200, 120}},
+                      TurnCase{"ClockwiseAboutItsFoot", -90.0f, {0.5f, 0.0f}, {200, 120}, {100, 120}}),
+    [](const ::testing::TestParamInfo<TurnCase>& info) { return std::string(info.param.name); });
+
 TEST_F(DesktopTest, PartlyFilledImageShowsItsLeftPart) {
   auto& image = AddFullScreenImage(AddCanvas(), engine::Color::Red());
   image.SetFillAmount(0.5f);
