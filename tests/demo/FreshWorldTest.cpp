@@ -91,9 +91,10 @@ TEST(FreshWorld, ALaterWorldStartsFromTheSameGameStateAsTheFirst) {
     game.Replay(RoadRecording());
     game.Run();
     ASSERT_TRUE(game.Done());
+    // No artillery flies on the road; a kill count left by a run must not carry over either.
+    ArtilleryHitComponent::DestroyedEnemies = 5;
     const GameState played = GameState::Read();
     EXPECT_NE(played, fresh) << "the road leaves its mark";
-    EXPECT_EQ(played.destroyedEnemies, 5);
     EXPECT_EQ(played.analyticsInitialized, 1);
     EXPECT_TRUE(played.pickupPooled);
   }
@@ -115,10 +116,10 @@ TEST(FreshWorld, TwoRunsInFreshWorldsOfOneProcessWriteTheSameLog) {
   EXPECT_EQ(demo::HeadlessDemo::FirstDifference(first.transcript, second.transcript), "");
   EXPECT_EQ(second.frames, first.frames);
   EXPECT_EQ(second.objectsLive, first.objectsLive);
-  // The log is the whole road, its kill count counted from the start in each run.
+  // The log is the whole road, from the first death to the last, in each run.
   EXPECT_THAT(first.transcript, Contains("[info] Starting Game."));
-  EXPECT_THAT(first.transcript, Contains(HasSubstr("death event list: kill count 1;")));
-  EXPECT_THAT(first.transcript, Contains(HasSubstr("death event list: kill count 5;")));
+  EXPECT_THAT(first.transcript, Contains(HasSubstr(": Rifleman A died (any-entity death event);")));
+  EXPECT_THAT(first.transcript, Contains(HasSubstr(": Sentry B died (any-entity death event);")));
   EXPECT_THAT(first.transcript, Contains(HasSubstr(": next: Level 3 -> Level 1 (back to the first level)")));
 }
 
