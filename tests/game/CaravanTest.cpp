@@ -1,7 +1,10 @@
 #include "game/Caravan.h"
 
 #include "ec/Entity.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/World.h"
+#include "flow/PointOfInterest.h"
 #include "movement/DirectionalForwardMovementMode.h"
 #include "movement/MovementComponent.h"
 
@@ -62,6 +65,32 @@ TEST_F(CaravanTest, PausesAndResumesEveryListedEntityAndSkipsTheRest) {
   world.Run(10, kFrame);
   EXPECT_GT(Z(truck), truckAt);
   EXPECT_GT(Z(jeep), jeepAt);
+}
+
+TEST_F(CaravanTest, APointOfInterestThePlayerEntersPausesTheCaravan) {
+  Entity& truck = AddEntity("Truck", true);
+  auto& caravan = world.CreateObject("Caravan").AddComponent<Caravan>();
+  caravan.movingEntities = {&truck};
+  world.BeginActivationBatch();
+  engine::SceneObject& zone = world.CreateObject("Checkpoint Gate");
+  zone.AddComponent<engine::BoxCollider>().isTrigger = true;
+  GameFramework::POI::POIInfo stop;
+  stop.matchTag = "Player";
+  stop.eventToCall.AddListener<Caravan>(caravan, [](Caravan& c) { c.PauseCaravanMovement(); });
+  zone.AddComponent<GameFramework::POI::PointOfInterest>().pointOfInterestInfos.push_back(std::move(stop));
+  world.EndActivationBatch();
+  world.Run(5, kFrame);
+
+  world.BeginActivationBatch();
+  engine::SceneObject& player = world.CreateObject("Player");
+  player.SetTag("Player");
+  player.AddComponent<engine::BoxCollider>();
+  player.AddComponent<engine::RigidBody>().useGravity = false;
+  world.EndActivationBatch();
+  world.Run(2, kFrame);
+  const float truckAt = Z(truck);
+  world.Run(10, kFrame);
+  EXPECT_FLOAT_EQ(Z(truck), truckAt) << "the player's entering paused it";
 }
 
 }  // namespace
