@@ -2,6 +2,7 @@
 
 #include "ec/Entity.h"
 #include "engine/core/Debug.h"
+#include "engine/core/StateHasher.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
@@ -28,6 +29,8 @@ const std::vector<Utility::ConditionalField>& LifeComponent::FieldConditions() {
   };
   return conditions;
 }
+
+void LifeComponent::HashState(engine::StateHasher& hasher) const { hasher.AddFloat(health); }
 
 void LifeComponent::OnInit() {
   isAlive = true;

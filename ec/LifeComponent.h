@@ -80,6 +80,8 @@ class LifeComponent : public EntityComponent {
 
   void OnInit() override;
   void OnUpdate(float) override {}
+  // Health is part of what a replay must reproduce.
+  void HashState(engine::StateHasher& hasher) const override;
 
   // For the editor: the fields shown only under a condition.
   static const std::vector<Utility::ConditionalField>& FieldConditions();

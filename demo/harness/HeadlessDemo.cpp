@@ -1,6 +1,7 @@
 #include "demo/harness/HeadlessDemo.h"
 
 #include "demo/DemoGame.h"
+#include "demo/harness/StateHashLog.h"
 #include "engine/core/Debug.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputRecording.h"
@@ -15,15 +16,21 @@
 namespace demo {
 
 std::string HeadlessDemo::RoadRecordingPath() { return DEMO_ROAD_RECORDING; }
+std::string HeadlessDemo::RoadHashesPath() { return DEMO_ROAD_HASHES; }
 
 HeadlessDemo::RunReport HeadlessDemo::ReplayInFreshWorld(const engine::InputRecording& recording, LineSink status,
-                                                         bool console) {
+                                                         bool console, LineSink hashes) {
   engine::World world;
   engine::Debug::SetConsoleOutput(console);
-  HeadlessDemo game(world, std::move(status));
-  game.Replay(recording);
   RunReport run;
-  run.frames = game.Run();
+  StateHashLog hashLog(world, [&run, &hashes](const std::string& line) {
+    run.hashes.push_back(line);
+    if (hashes) hashes(line);
+  });
+  HeadlessDemo game(world, hashLog.Watch(std::move(status)));
+  game.Replay(recording);
+  run.frames = game.Run([&hashLog] { hashLog.AfterFrame(); });
+  hashLog.Finish();
   run.done = game.Done();
   run.objectsLive = world.ObjectCount();
   run.transcript = game.Transcript();
@@ -68,10 +75,11 @@ void HeadlessDemo::StepFrame() {
   if (replay_ && replay_->PendingCount() == 0) ++tail_;
 }
 
-int HeadlessDemo::Run() {
+int HeadlessDemo::Run(const std::function<void()>& afterFrame) {
   int frames = 0;
   while (!Done() && frames < kFrameCap) {
     StepFrame();
+    if (afterFrame) afterFrame();
     ++frames;
   }
   return frames;

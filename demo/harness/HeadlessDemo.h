@@ -9,6 +9,7 @@
 #include "demo/harness/ScriptedPlayer.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,18 +35,23 @@ class HeadlessDemo {
 
   // The recording of the road kept in the repository, which the scripted player writes.
   static std::string RoadRecordingPath();
+  // The state hashes its replay gives (demo --hash), kept beside it.
+  static std::string RoadHashesPath();
 
   // What a replay in a world of its own did.
   struct RunReport {
     std::vector<std::string> transcript;
+    std::vector<std::string> hashes;  // the state hash lines (StateHashLog)
     int frames = 0;
     std::size_t objectsLive = 0;  // at the end
     bool done = false;
   };
   // Replays `recording` in a fresh world from start-up to the end of its tail
-  // (or the frame cap); `status` hears the observer's lines, and `console`
-  // prints the world's debug log as it is written.
-  static RunReport ReplayInFreshWorld(const engine::InputRecording& recording, LineSink status, bool console);
+  // (or the frame cap); `status` hears the observer's lines, `hashes` (if
+  // any) the state hash lines, and `console` prints the world's debug log as
+  // it is written.
+  static RunReport ReplayInFreshWorld(const engine::InputRecording& recording, LineSink status, bool console,
+                                      LineSink hashes = {});
   // Where `later` departs from `first` ("line 12: ... / ..."); empty when they are the same.
   static std::string FirstDifference(const std::vector<std::string>& first, const std::vector<std::string>& later);
 
@@ -61,8 +67,9 @@ class HeadlessDemo {
 
   // One frame: the world's, then the observer's report, then the player's next move.
   void StepFrame();
-  // Steps until done or the frame cap is reached; returns the frames stepped.
-  int Run();
+  // Steps until done or the frame cap is reached, calling `afterFrame` (if
+  // any) after each frame; returns the frames stepped.
+  int Run(const std::function<void()>& afterFrame = {});
   // The scripted player is done, or the replay's input ran out and its tail played.
   bool Done() const;
   // The scripted player's input so far; none in a replay.

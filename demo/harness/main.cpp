@@ -6,12 +6,16 @@
 // recording is made: --record demo/recordings/road.txt). --runs <n> replays
 // n times in one process, each run in a fresh world, and fails unless every
 // run wrote the same log. --shots <dir> also writes a screenshot after each
-// level event (of a single run). Output that cannot be written is refused
-// before the first frame; errors go to standard error as well.
+// level event (of a single run), and --hash prints the world's state hash
+// after each frame with a level event and at the end of each run ("hash
+// <frame> <hex>"; the road's are kept in demo/recordings/road.hash); runs must
+// agree on them too. Output that cannot be written is refused before the first
+// frame; errors go to standard error as well.
 
 #include "demo/harness/HeadlessDemo.h"
 #include "demo/harness/RunnerOutput.h"
 #include "demo/harness/Screenshots.h"
+#include "demo/harness/StateHashLog.h"
 #include "engine/core/Debug.h"
 #include "engine/input/InputRecording.h"
 #include "engine/time/Time.h"
@@ -34,6 +38,22 @@ std::function<void(const std::string&)> Printer(const char* tag) {
   };
 }
 
+void PrintLine(const std::string& line) {
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+// Takes the flag `name` out of the arguments; true when it was there.
+bool TakeFlag(int& argc, char** argv, std::string_view name) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) != name) continue;
+    for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+    --argc;
+    return true;
+  }
+  return false;
+}
+
 // Takes `--runs N` out of the arguments, if there; false when N is not a whole number of at least 1.
 bool TakeRuns(int& argc, char** argv, int& runs) {
   for (int i = 1; i < argc; ++i) {
@@ -51,30 +71,40 @@ bool TakeRuns(int& argc, char** argv, int& runs) {
   return true;
 }
 
-int Replay(const std::string& path, int runs, demo::Screenshots& shots) {
+// Where a later run departs from the first, in its log or its state hashes; empty when nowhere.
+std::string Difference(const demo::HeadlessDemo::RunReport& first, const demo::HeadlessDemo::RunReport& later) {
+  const std::string inLog = demo::HeadlessDemo::FirstDifference(first.transcript, later.transcript);
+  if (!inLog.empty()) return inLog;
+  const std::string inHashes = demo::HeadlessDemo::FirstDifference(first.hashes, later.hashes);
+  return inHashes.empty() ? inHashes : "state hash " + inHashes;
+}
+
+int Replay(const std::string& path, int runs, bool printHashes, demo::Screenshots& shots) {
   engine::InputRecording recording;
   engine::InputRecording::Error error;
   if (!engine::InputRecording::Load(path, recording, error)) {
     demo::ReportError("Input recording " + path + ", " + error.ToString());
     return 1;
   }
-  std::vector<std::string> first;
+  demo::HeadlessDemo::RunReport first;
   for (int run = 1; run <= runs; ++run) {
     if (runs > 1) std::printf("-- run %d of %d, in a fresh world\n", run, runs);
-    const demo::HeadlessDemo::RunReport result =
-        demo::HeadlessDemo::ReplayInFreshWorld(recording, shots.Watch(Printer("status")), true);
+    demo::HeadlessDemo::RunReport result = demo::HeadlessDemo::ReplayInFreshWorld(
+        recording, shots.Watch(Printer("status")), true, printHashes ? PrintLine : demo::HeadlessDemo::LineSink());
     std::printf("-- replay of %s done after %d frames, %zu objects live\n", path.c_str(), result.frames,
                 result.objectsLive);
     if (!result.done) return 1;
     if (run == 1) {
-      first = result.transcript;
-    } else if (const std::string difference = demo::HeadlessDemo::FirstDifference(first, result.transcript);
-               !difference.empty()) {
+      first = std::move(result);
+    } else if (const std::string difference = Difference(first, result); !difference.empty()) {
       std::printf("-- run %d differs from run 1 at %s\n", run, difference.c_str());
       return 1;
     }
   }
-  if (runs > 1) std::printf("-- %d runs in one process wrote the same log, %zu lines\n", runs, first.size());
+  if (runs > 1) {
+    std::printf("-- %d runs in one process wrote the same log, %zu lines, and the same %zu state hashes\n", runs,
+                first.transcript.size(), first.hashes.size());
+  }
   return 0;
 }
 
@@ -115,6 +145,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   demo::Screenshots shots;
+  const bool hashes = TakeFlag(argc, argv, "--hash");
   int runs = 1;
   // Its reason is told; nothing is played.
   if (!shots.TakeOption(argc, argv) || !TakeRuns(argc, argv, runs)) return 2;
@@ -122,11 +153,11 @@ int main(int argc, char** argv) {
     demo::ReportError("--shots takes a single run");
     return 2;
   }
-  if (argc == 1) return Replay(demo::HeadlessDemo::RoadRecordingPath(), runs, shots);
-  if (argc == 3 && std::string_view(argv[1]) == "--replay") return Replay(argv[2], runs, shots);
-  if (argc == 3 && runs == 1 && std::string_view(argv[1]) == "--record") return Record(argv[2], shots);
+  if (argc == 1) return Replay(demo::HeadlessDemo::RoadRecordingPath(), runs, hashes, shots);
+  if (argc == 3 && std::string_view(argv[1]) == "--replay") return Replay(argv[2], runs, hashes, shots);
+  if (argc == 3 && runs == 1 && !hashes && std::string_view(argv[1]) == "--record") return Record(argv[2], shots);
   std::fprintf(stderr,
-               "usage: %s [--replay <recording>] [--runs <n>] [--shots <dir>]\n"
+               "usage: %s [--replay <recording>] [--runs <n>] [--shots <dir>] [--hash]\n"
                "       %s --record <recording> [--shots <dir>]\n"
                "       %s --version\n",
                argv[0], argv[0], argv[0]);

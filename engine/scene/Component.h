@@ -15,6 +15,7 @@
 namespace engine {
 
 class SceneObject;
+class StateHasher;
 class Transform;
 class Collider;
 struct Collision;
@@ -92,6 +93,10 @@ class Component : public Object {
 
   // Which update hooks the world should call. Read at every enable.
   virtual UpdatePhase Phases() const { return UpdatePhase::None; }
+
+  // Adds what of this component a replay must reproduce to the world's state
+  // hash (see World::StateHash); most components add nothing.
+  virtual void HashState(StateHasher& /*hasher*/) const {}
 
  private:
   friend class World;

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/core/Random.h"
+#include "engine/core/StateHasher.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/WorldInternals.h"
 
@@ -664,6 +665,24 @@ SceneObject* World::Find(std::string_view name) const {
     if (object->IsLive() && object->name_ == name && object->ActiveInHierarchy()) return object;
   }
   return nullptr;
+}
+
+std::uint64_t World::StateHash() const {
+  StateHasher hasher;
+  hasher.AddU64(time_.frameCount);
+  for (const SceneObject* object : sceneObjects_) {
+    if (!object->IsLive()) continue;
+    hasher.AddString(object->name_);
+    hasher.AddBool(object->activeSelf_);
+    const Transform& transform = object->GetTransform();
+    hasher.AddVector3(transform.Position());
+    hasher.AddQuaternion(transform.Rotation());
+    hasher.AddVector3(transform.LossyScale());
+    for (const Component* component : object->components_) {
+      if (component->IsLive()) component->HashState(hasher);
+    }
+  }
+  return hasher.Value();
 }
 
 // --- scenes ------------------------------------------------------------------

@@ -90,6 +90,11 @@ class World {
   std::uint64_t ReleaseCount() const { return releasedObjects_; }
   // Tells this world's ids from any other world's: never 0, never reused.
   std::uint32_t Serial() const { return serial_; }
+  // What a replay must reproduce, as one value: the frame count and, for
+  // every live object in creation order, its name, active flag, world
+  // position, rotation and scale, and what its components add (HashState).
+  // Ids are left out: they differ between runs of one process.
+  std::uint64_t StateHash() const;
 
   // --- frames --------------------------------------------------------------
   // Runs one frame of `unscaledDelta` real seconds.

@@ -257,6 +257,14 @@ TEST_F(LifeTest, ReviveSetsHealthByItsArguments) {
   EXPECT_EQ(std::count(events.begin(), events.end(), "Revive"), 3);
 }
 
+TEST_F(LifeTest, HealthEntersTheStateHash) {
+  const std::uint64_t full = world.StateHash();
+  life->TakeDamage(10.0f);
+  EXPECT_NE(world.StateHash(), full);
+  life->Heal(10.0f);
+  EXPECT_EQ(world.StateHash(), full) << "the health, not the history, counts";
+}
+
 TEST_F(LifeTest, NaNAmountsChangeNothing) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   life->TakeDamage(nan);
