@@ -9,23 +9,10 @@
 #include "engine/scene/World.h"
 #include "fuzz/RecordingGenerator.h"
 
-#include <algorithm>
-#include <array>
 #include <cinttypes>
 #include <cstdio>
 
 namespace fuzz {
-
-namespace {
-
-// Errors the game logs by its own rules when random play asks for them.
-constexpr std::array<std::string_view, 0> kExpectedErrors{};
-
-bool Expected(const std::string& text) {
-  return std::find(kExpectedErrors.begin(), kExpectedErrors.end(), text) != kExpectedErrors.end();
-}
-
-}  // namespace
 
 std::optional<std::string> ReplayCheck::Run(const engine::InputRecording& recording) {
   engine::Debug::Clear();
@@ -72,7 +59,7 @@ void ReplayCheck::CheckLog() {
   const std::vector<engine::LogEntry>& entries = engine::Debug::Entries();
   for (; logRead_ < entries.size(); ++logRead_) {
     const engine::LogEntry& entry = entries[logRead_];
-    if (entry.level == engine::LogLevel::Error && !Expected(entry.text)) Fail("an error was logged: " + entry.text);
+    if (entry.level == engine::LogLevel::Error) Fail("an error was logged: " + entry.text);
   }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // One recording replayed through the headless demo on a fresh world, with the
 // invariants that hold for any input checked after every frame: no error in
-// the log but those the game's own rules log for such play, object and touch
-// counts in range, every reference to a destroyed object reading as none
+// the log (misuse is a warning; an error is a fault or a failed callback),
+// object and touch counts in range, every reference to a destroyed object reading as none
 // (never as a later object), a state hash after every frame with a level
 // event, and the replay running to its end. A sanitizer finding ends the
 // process, which the caller sees.

@@ -5,8 +5,9 @@ set -euo pipefail
 
 # The desktop front end (SDL2, SDL2_ttf, a font, stb for PNG) and Xvfb are in the
 # base list: `make test` draws in windows.
+# clang and its runtime (sanitizers, libFuzzer) for the clang build and the parser fuzzer.
 packages=(g++ make cmake pkg-config libglm-dev libbullet-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libstb-dev xvfb)
+  libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libstb-dev xvfb clang libclang-rt-dev)
 
 missing=()
 for package in "${packages[@]}"; do
