@@ -80,7 +80,16 @@ TEST(EntityComponentStorageWithoutWorld, BlocksStillComeAndGo) {
   EntityComponentStorage::Free(b, 48);
 }
 
+// g++ and clang tell of the address sanitizer in different ways.
 #if defined(__SANITIZE_ADDRESS__)
+#define ADDRESS_SANITIZED
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ADDRESS_SANITIZED
+#endif
+#endif
+
+#if defined(ADDRESS_SANITIZED)
 TEST(EntityComponentStorageDeathTest, UseAfterFreeIsReported) {
   EXPECT_DEATH(
       {
