@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "fuzz/RecordingGenerator.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 
@@ -56,11 +57,15 @@ void ReplayCheck::AfterFrame() {
 }
 
 void ReplayCheck::CheckLog() {
-  const std::vector<engine::LogEntry>& entries = engine::Debug::Entries();
-  for (; logRead_ < entries.size(); ++logRead_) {
-    const engine::LogEntry& entry = entries[logRead_];
+  // The log keeps its recent entries only: count every entry ever written.
+  const std::deque<engine::LogEntry>& entries = engine::Debug::Entries();
+  const std::size_t dropped = engine::Debug::DroppedCount();
+  const std::size_t written = dropped + entries.size();
+  for (std::size_t i = std::max(logRead_, dropped); i < written; ++i) {
+    const engine::LogEntry& entry = entries[i - dropped];
     if (entry.level == engine::LogLevel::Error) Fail("an error was logged: " + entry.text);
   }
+  logRead_ = written;
 }
 
 void ReplayCheck::CheckCounts() {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Ref.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -51,7 +52,7 @@ class ReplayCheck {
 
   const engine::World& world_;
   std::vector<engine::Transform*> active_;  // this frame's active objects, a reused buffer
-  std::size_t logRead_ = 0;
+  std::size_t logRead_ = 0;  // log entries read, of all ever written
   std::vector<Seen> seen_;  // every object seen, in the order first seen
   std::unordered_set<std::uint64_t> seenIds_;
   std::uint64_t eventFrame_ = 0;
