@@ -7,17 +7,15 @@
 // back where it came from whichever world is current. Main thread only, like
 // everything that creates or destroys components.
 
+#include "engine/core/SizeClassArena.h"
+
 #include <cstddef>
-#include <vector>
 
 namespace GameFramework::EC {
 
 class EntityComponentStorage {
  public:
   EntityComponentStorage() = default;
-  EntityComponentStorage(const EntityComponentStorage&) = delete;
-  EntityComponentStorage& operator=(const EntityComponentStorage&) = delete;
-  ~EntityComponentStorage();
 
   // From the current world's storage; without a world, a block of its own.
   static void* Allocate(std::size_t size);
@@ -25,25 +23,9 @@ class EntityComponentStorage {
   static void Free(void* block, std::size_t size);
 
  private:
-  static constexpr std::size_t kGranule = alignof(std::max_align_t);
   static constexpr std::size_t kLargestPacked = 1024;  // larger components use the global heap
 
-  // Free blocks form a list through their first bytes.
-  struct FreeBlock {
-    FreeBlock* next;
-  };
-  struct SizeClass {
-    FreeBlock* freeList = nullptr;
-    char* next = nullptr;  // unused rest of the current chunk
-    char* end = nullptr;
-  };
-
-  static std::size_t Rounded(std::size_t size);
-  void* Take(std::size_t blockSize, std::size_t size);
-  void Give(void* block, std::size_t blockSize);
-
-  SizeClass classes_[kLargestPacked / kGranule + 1];
-  std::vector<void*> chunks_;
+  engine::SizeClassArena arena_{kLargestPacked, this};
 };
 
 }  // namespace GameFramework::EC

@@ -7,18 +7,15 @@
 // come from the global heap), so a frame always goes back where it came from.
 // A routine must not outlive the world it was made in.
 
+#include "engine/core/SizeClassArena.h"
+
 #include <cstddef>
-#include <cstdint>
-#include <vector>
 
 namespace engine {
 
 class RoutineFramePool {
  public:
   RoutineFramePool() = default;
-  ~RoutineFramePool();
-  RoutineFramePool(const RoutineFramePool&) = delete;
-  RoutineFramePool& operator=(const RoutineFramePool&) = delete;
 
   void* Allocate(std::size_t size);
   // A frame on the global heap, for when no world is current.
@@ -27,25 +24,12 @@ class RoutineFramePool {
   static void Free(void* frame);
 
   // Chunks taken from the heap so far.
-  std::size_t ChunkCount() const { return chunks_.size(); }
+  std::size_t ChunkCount() const { return arena_.ChunkCount(); }
 
   static constexpr std::size_t kLargestPooled = 2048;  // block size, header included
 
  private:
-  struct FreeBlock {
-    FreeBlock* next;
-  };
-  struct SizeClass {
-    FreeBlock* freeList = nullptr;
-    char* next = nullptr;  // unused rest of the current chunk
-    char* end = nullptr;
-  };
-  static constexpr std::size_t kGranule = alignof(std::max_align_t);
-
-  void Release(void* block, std::uint32_t sizeClass);
-
-  SizeClass classes_[kLargestPooled / kGranule + 1];
-  std::vector<void*> chunks_;
+  SizeClassArena arena_{kLargestPooled, this};
 };
 
 }  // namespace engine
