@@ -2,7 +2,7 @@
 
 #include "builder/SceneBuilder.h"
 #include "demo/Looks.h"
-#include "demo/Pickup.h"
+#include "demo/BackpackSway.h"
 #include "demo/Runner.h"
 #include "demo/Scenery.h"
 #include "ec/AnimationComponent.h"
@@ -11,6 +11,7 @@
 #include "ec/FightingComponent.h"
 #include "ec/LifeComponent.h"
 #include "ec/VFXComponent.h"
+#include "effectors/StackPoint.h"
 #include "engine/presentation/Animator.h"
 #include "engine/presentation/AudioClip.h"
 #include "engine/presentation/AudioSource.h"
@@ -127,6 +128,12 @@ PlayerParts BuildPlayer(SceneBuilder& scene, float trackEnd) {
   // After the movement, so that its stop lands on the track's end within the frame.
   player.Add<Runner>([trackEnd](Runner& runner) { runner.trackEnd = trackEnd; });
   parts.life->OnDeathEvent.AddListener([] { GameFramework::GameManager::EndGame(false); });
+  ObjectBuilder backpack = player.Child("Backpack").At({0.0f, 1.3f, -0.7f});
+  parts.backpack = &backpack.Add<GameFramework::Effectors::StackPoint>([](GameFramework::Effectors::StackPoint& pile) {
+    pile.stackDirection = {0.0f, 1.0f, 0.0f};
+    pile.stackSize = 12;
+  });
+  backpack.Add<BackpackSway>();
   parts.object = &player.Object();
   return parts;
 }
@@ -151,15 +158,16 @@ SoldierParts BuildSoldier(SceneBuilder& scene, const SoldierDef& def) {
   return parts;
 }
 
-void BuildBobbingPickup(SceneBuilder& scene, const std::string& name, const engine::Vector3& position) {
+ObjectBuilder BuildBobbingPickup(SceneBuilder& scene, const std::string& name, const engine::Vector3& position,
+                                 const engine::Color& color) {
   ObjectBuilder pickup = scene.Object(name).Tag("Pickup").At(position);
-  pickup.Trigger({1.0f, 1.0f, 1.0f}).Add<Pickup>();
-  pickup.With(Solid(engine::MeshShape::Box, looks::kStar, {0.7f, 0.7f, 0.7f}));
+  pickup.With(Solid(engine::MeshShape::Box, color, {0.7f, 0.7f, 0.7f}));
   pickup.Add<Entity>();
   auto bob = std::make_shared<BobblingMovementMode>();
   bob->bobAmount = 0.25f;
   bob->rotationAmount = 90.0f;
   Move(pickup, std::move(bob), StartMode::StartOnPlay);
+  return pickup;
 }
 
 void BuildWanderer(SceneBuilder& scene, const std::string& name, const engine::Vector3& position) {

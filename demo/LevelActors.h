@@ -3,6 +3,7 @@
 // soldiers, each an entity with its stock components. The builders return the
 // parts that the level data wires into its event lists.
 
+#include "builder/ObjectBuilder.h"
 #include "engine/core/Math.h"
 
 #include <string>
@@ -16,6 +17,9 @@ class SceneObject;
 }
 namespace GameFramework {
 class PlayerController;
+namespace Effectors {
+class StackPoint;
+}
 namespace EC {
 class AudioComponent;
 class Entity;
@@ -34,6 +38,7 @@ struct PlayerParts {
   GameFramework::PlayerController* controller = nullptr;
   GameFramework::EC::LifeComponent* life = nullptr;
   GameFramework::EC::AudioComponent* audio = nullptr;
+  GameFramework::Effectors::StackPoint* backpack = nullptr;  // where picked-up coins pile
 };
 
 struct SoldierDef {
@@ -58,15 +63,17 @@ struct SoldierParts {
 };
 
 // The player runs the track up to `trackEnd`, its speed ramping up from a
-// standstill; its death ends the level as lost.
+// standstill; its death ends the level as lost. It carries a backpack, a pile
+// anchor that sways as the player swerves.
 PlayerParts BuildPlayer(builder::SceneBuilder& scene, float trackEnd);
 // A soldier, a target of the artillery, whose death shows its "Explosion"
 // effect; it also has a "MuzzleFlash" effect for when it fires. A patrolling
 // soldier walks its path from the start of play.
 SoldierParts BuildSoldier(builder::SceneBuilder& scene, const SoldierDef& def);
 
-// A pickup floating up and down and spinning where it lies.
-void BuildBobbingPickup(builder::SceneBuilder& scene, const std::string& name, const engine::Vector3& position);
+// A pickup floating up and down and spinning where it lies; the caller makes it a zone.
+builder::ObjectBuilder BuildBobbingPickup(builder::SceneBuilder& scene, const std::string& name,
+                                          const engine::Vector3& position, const engine::Color& color);
 // An object that glides, step after step, to random walkable points around it.
 void BuildWanderer(builder::SceneBuilder& scene, const std::string& name, const engine::Vector3& position);
 

@@ -39,6 +39,8 @@ constexpr engine::Vector2 kTopRight{1.0f, 1.0f};
 constexpr engine::Vector2 kTopLeft{0.0f, 1.0f};
 constexpr engine::Vector2 kTop{0.5f, 1.0f};
 const UiRect kTitle{{0.0f, 500.0f}, {900.0f, 160.0f}};
+// Below the menu's column of side buttons and their state labels.
+const UiRect kMenuTitle{{0.0f, 300.0f}, {900.0f, 160.0f}};
 // Above the other screens' titles, so that an end screen over the HUD stays readable.
 const UiRect kHudStrip{{0.0f, -300.0f}, {900.0f, 120.0f}, kTop};
 
@@ -95,7 +97,7 @@ class ScreensBuilder {
     ObjectBuilder menu = Canvas("Menu", GameCanvas::Menu, kPlayOrder);
     auto& screen = menu.Add<MenuCanvas>([this](MenuCanvas& m) { m.uIManager = &manager_; });
     menu.With(Backdrop(kMenuShade));
-    menu.Label("Title", "Artillery Run", kTitle).With(Font(kTitleSize + 24, kGold));
+    menu.Label("Title", "Artillery Run", kMenuTitle).With(Font(kTitleSize + 24, kGold));
     ObjectBuilder start = menu.Child("StartButton");
     start.Rect({0.0f, -300.0f}, kWide).Add<engine::Image>([](engine::Image& image) { image.color = kMainButton.fill; });
     start.Add<StartButton>();

@@ -6,9 +6,9 @@
 #include "demo/LevelActors.h"
 #include "demo/LevelScreens.h"
 #include "demo/Looks.h"
-#include "demo/Pickup.h"
-#include "demo/PickupDispenser.h"
+#include "demo/FollowCamera.h"
 #include "demo/PlayerControls.h"
+#include "demo/RoadEffects.h"
 #include "demo/Scenery.h"
 #include "ec/AudioComponent.h"
 #include "ec/Entity.h"
@@ -48,11 +48,9 @@ struct LevelBase {
 
 LevelBase BuildLevelBase(SceneBuilder& scene, const std::string& theme) {
   // First, so that the entities created after it find the main camera.
-  scene.Object("Main Camera")
-      .Tag("MainCamera")
-      .At({0.0f, 6.0f, -10.0f})
-      .Turned({20.0f, 0.0f, 0.0f})
-      .Add<engine::Camera>();
+  ObjectBuilder camera = scene.Object("Main Camera").Tag("MainCamera").At({0.0f, 6.0f, -10.0f}).Turned({20.0f, 0.0f, 0.0f});
+  camera.Add<engine::Camera>();
+  camera.Add<FollowCamera>();
   BuildLevelScreens(scene);
   // Taps reach the level through the camera's ray: cues standing in the level fire on them.
   scene.Object("Tap Input").Add<GameFramework::InputFramework::Tapping>();
@@ -101,30 +99,23 @@ void Hurt(Cue& cue, const PlayerParts& player, float damage) {
   Wire(cue.onFire, *player.audio, [](AudioComponent& audio) { audio.PlayAudio("Hurt", false, 1.0f); });
 }
 
-engine::Ref<engine::SceneObject> BuildCoinTemplate(SceneBuilder& scene) {
-  ObjectBuilder coin = scene.Template("Coin").Tag("Pickup");
-  coin.Trigger({1.0f, 1.0f, 1.0f});
-  coin.With(Solid(engine::MeshShape::Sphere, looks::kCoin, {0.7f, 0.7f, 0.7f}, {0.0f, 0.5f, 0.0f}));
-  coin.Add<Pickup>();
-  return coin.Object();
-}
-
-// Coins handed out from the pool ahead of the player; the pool holds three.
-void BuildCoins(SceneBuilder& scene, Cue& drop, const engine::Ref<engine::SceneObject>& coin) {
-  auto& dispenser = scene.Object("Coin Dispenser").Add<PickupDispenser>([&coin](PickupDispenser& d) {
-    d.pickupTemplate = coin;
-    d.poolSize = 3;
-  });
-  for (float z : {5.0f, 8.0f, 11.0f, 14.0f}) {
-    Wire(drop.onFire, dispenser, [z](PickupDispenser& d) { d.HandOut({0.0f, 0.0f, z}); });
-  }
+// The road's gates and pickups, in the order the run meets them.
+void BuildRoad(SceneBuilder& scene, const PlayerParts& player) {
+  for (float z : {2.5f, 4.0f, 5.5f, 26.0f, 27.5f, 29.0f}) BuildCoin(scene, z, *player.backpack);
+  BuildSpeedGate(scene, 5.0f);
+  BuildShrinkGate(scene, 8.0f);
+  BuildDamageGate(scene, 13.0f);
+  BuildPaintGate(scene, 20.5f);
+  BuildStunPuddle(scene, 22.5f);
+  BuildShield(scene, 23.5f);
+  BuildTankGate(scene, 24.5f, BuildTankModel(*player.object));
 }
 
 }  // namespace
 
 LevelTemplates BuildLevelTemplates(engine::World& world) {
   SceneBuilder scene(world);
-  return {BuildRewardBoardTemplate(scene), BuildCoinTemplate(scene)};
+  return {BuildRewardBoardTemplate(scene)};
 }
 
 void BuildLevel1(engine::World& world, const LevelTemplates& templates) {
@@ -137,8 +128,7 @@ void BuildLevel1(engine::World& world, const LevelTemplates& templates) {
   const SoldierParts gunner = BuildSoldier(scene, {"Gunner", {-4.0f, 0.0f, 26.0f}, 120.0f});
   BuildDragSwerve(scene, *level.player.object);
 
-  BuildCoins(scene, BuildCue(scene, "Coin drop", KeyCode::Alpha1), templates.coin);
-  BuildBobbingPickup(scene, "Star", {2.0f, 0.5f, 21.0f});
+  BuildRoad(scene, level.player);
 
   Cue& gunnerFires = BuildCue(scene, "Gunner fires", KeyCode::Alpha2);
   Fire(gunnerFires, *gunner.effects);

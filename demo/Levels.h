@@ -1,13 +1,16 @@
 #pragma once
 // The demo's build scenes, one recipe per level. Every level has the screens,
 // the player (running forward, its speed ramping up), the music manager, a
-// main camera, taps through its ray, a few soldiers and the cues of its
-// script; build scene 0 also holds the persistent game-manager object.
+// main camera following the player, taps through its ray, a few soldiers and
+// the cues of its script; build scene 0 also holds the persistent
+// game-manager object.
 //
-//   Level 1: coins from the pool on the track; the gunner hits the player; an
-//            artillery strike kills two soldiers and ends the level after a
-//            delay, with the kills counted up on the level-complete screen. A
-//            drag swerves the player sideways, onto a bobbing star.
+//   Level 1: the road's gates and pickups: a speed gate, a shrink gate,
+//            coins piling on the backpack, a damage gate, a bobbing shield, a
+//            paint gate, a stun puddle and a tank gate; the gunner hits the
+//            player; an artillery strike kills two soldiers and ends the level
+//            after a delay, with the kills counted up on the level-complete
+//            screen. A drag swerves the player sideways.
 //   Level 2: the scout and the sergeant patrol (a loop, and back and forth)
 //            and fight once in a skirmish (a hit and a kill); a field medic
 //            revives the dead sergeant; swipes turn the player by quarter
@@ -30,7 +33,6 @@ namespace demo {
 // made once for the run rather than by a recipe that runs on every load.
 struct LevelTemplates {
   engine::Ref<engine::SceneObject> rewardMultiplierBoard;
-  engine::Ref<engine::SceneObject> coin;
 };
 
 LevelTemplates BuildLevelTemplates(engine::World& world);

@@ -15,7 +15,14 @@ namespace looks {
 inline constexpr engine::Color kPlayer{0.15f, 0.45f, 1.0f, 1.0f};
 inline constexpr engine::Color kSoldier{0.85f, 0.2f, 0.15f, 1.0f};
 inline constexpr engine::Color kCoin{1.0f, 0.78f, 0.1f, 1.0f};
-inline constexpr engine::Color kStar{1.0f, 0.95f, 0.35f, 1.0f};
+// The road's gates and pickups.
+inline constexpr engine::Color kSpeedGate{0.1f, 0.85f, 0.95f, 1.0f};
+inline constexpr engine::Color kShrinkGate{0.6f, 0.35f, 0.95f, 1.0f};
+inline constexpr engine::Color kDamageGate{0.95f, 0.15f, 0.1f, 1.0f};
+inline constexpr engine::Color kShield{0.7f, 0.9f, 1.0f, 1.0f};
+inline constexpr engine::Color kPaint{1.0f, 0.3f, 0.7f, 1.0f};
+inline constexpr engine::Color kStunPuddle{0.75f, 0.95f, 0.2f, 1.0f};
+inline constexpr engine::Color kTank{0.3f, 0.38f, 0.2f, 1.0f};
 inline constexpr engine::Color kMule{0.5f, 0.35f, 0.2f, 1.0f};
 inline constexpr engine::Color kCrate{0.65f, 0.45f, 0.2f, 1.0f};
 // The ground of each level's land.

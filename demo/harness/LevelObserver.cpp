@@ -1,6 +1,5 @@
 #include "demo/harness/LevelObserver.h"
 
-#include "demo/PickupDispenser.h"
 #include "ec/Entity.h"
 #include "ec/FightingComponent.h"
 #include "ec/LifeComponent.h"
@@ -43,7 +42,8 @@ std::string Place(const engine::Vector3& position) {
 
 }  // namespace
 
-LevelObserver::LevelObserver(engine::World& world, LineSink report) : world_(world), report_(std::move(report)) {
+LevelObserver::LevelObserver(engine::World& world, LineSink report)
+    : world_(world), report_(std::move(report)), playerEffects_([this](const std::string& line) { Report(line); }) {
   sceneLoaded_ = world_.SceneLoaded().Subscribe(*this, &LevelObserver::OnSceneLoaded);
   gameStarted_ = GameManager::onGameStart.Subscribe([this] { OnGameStart(); });
   anyEntityDied_ = LifeComponent::onAnyEntityDieDelegate.Subscribe(
@@ -90,7 +90,7 @@ void LevelObserver::WatchLevelObjects() {
   levelConnections_.clear();
   WatchEntities();
   WatchEffects();
-  WatchPickups();
+  playerEffects_.Watch(world_);
 }
 
 void LevelObserver::WatchEntities() {
@@ -137,14 +137,6 @@ void LevelObserver::WatchEffects() {
   }
 }
 
-void LevelObserver::WatchPickups() {
-  for (PickupDispenser* dispenser : world_.FindObjectsOfType<PickupDispenser>()) {
-    levelConnections_.emplace_back(dispenser->onHandedOut.Subscribe([this](engine::SceneObject& pickup) {
-      Report("pool handed out " + pickup.Name() + " at z " + Number(pickup.GetTransform().Position().z));
-    }));
-  }
-}
-
 bool LevelObserver::Shown(GameCanvas kind) const {
   const GameFramework::LevelManager* level = GameManager::Level();
   const GameFramework::UI::UIManager* ui = level ? level->UI() : nullptr;
@@ -160,6 +152,7 @@ std::string LevelObserver::EndScreen() const {
 }
 
 void LevelObserver::AfterFrame() {
+  playerEffects_.AfterFrame();
   if (!menuReported_ && Shown(GameCanvas::Menu) && GameManager::isPaused) {
     menuReported_ = true;
     Report("menu up: " + LevelName(levelIndex_) + ", game time frozen");

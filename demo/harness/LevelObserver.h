@@ -3,13 +3,15 @@
 // the game: every level loaded, its menu freezing the game, the start, the
 // menu giving way to play, the end (won or lost, by the end screen it shows),
 // next level, retry, pause and resume; and what happens to the level's
-// entities: hits, fights, deaths (the static death event), revivals, effects
-// played out and pickups handed out by the pool. It
-// hears the engine's scene-loaded event, the game manager's onGameStart and the
+// entities: hits, fights, deaths (the static death event), revivals and
+// effects played out; and what the road's gates and pickups do to the player
+// (PlayerEffectWatch). It hears the engine's scene-loaded event, the game
+// manager's onGameStart and the
 // entities' events; the screens and the game-state flags it reads once per
 // frame, in AfterFrame. Every line ends with where the player is, when the
 // level has one: "...; player at (x, y, z)".
 
+#include "demo/harness/PlayerEffectWatch.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Scene.h"
@@ -52,7 +54,6 @@ class LevelObserver {
   void WatchEntities();
   void ReportHit(const engine::Ref<GameFramework::EC::LifeComponent>& life, float damage);
   void WatchEffects();
-  void WatchPickups();
   bool Shown(GameFramework::UI::GameCanvas kind) const;
   std::string EndScreen() const;
   std::string LevelName(int buildIndex) const;
@@ -63,6 +64,7 @@ class LevelObserver {
   engine::ScopedConnection gameStarted_;
   engine::ScopedConnection anyEntityDied_;
   std::vector<engine::ScopedConnection> levelConnections_;  // dropped at every load
+  PlayerEffectWatch playerEffects_;
   int levelIndex_ = -1;
   bool startedSinceLoad_ = false;
   bool menuReported_ = false;

@@ -34,12 +34,15 @@ std::string Slug(std::string_view text) {
 }
 
 // The event a status line reports, when it is one worth a picture: the menu,
-// play, the end screen by name ("level-complete", "game-over", ...), the pause.
+// play, the end screen by name ("level-complete", "game-over", ...), the pause,
+// and the player painted or turned into a tank by the road's gates.
 std::string EventOf(std::string_view status) {
   status = status.substr(0, status.find(LevelObserver::kPlayerAt));
   if (status.starts_with("menu up:")) return "menu";
   if (status.starts_with("playing:")) return "playing";
   if (status.starts_with("paused:")) return "paused";
+  if (status.starts_with("painted")) return "painted";
+  if (status.starts_with("turned into a tank")) return "tank";
   if (status.starts_with("ended:")) {
     std::string_view screen = status.substr(status.rfind(", ") + 2);
     if (screen.ends_with(" screen")) screen.remove_suffix(std::string_view(" screen").size());

@@ -39,6 +39,8 @@ constexpr float kSwerveLegs[] = {-240.0f, 480.0f, -240.0f};
 constexpr float kSwervePixelsPerFrame = 20.0f;
 constexpr int kSwerveHold = 18;  // frames the finger rests between legs
 constexpr float kSwipePixels = 200.0f;
+// Where on the first level's road the player calls the strike: past the last gate.
+constexpr float kStrikeFrom = 25.5f;
 
 std::string Point(const engine::Vector2& point) {
   char text[48];
@@ -65,12 +67,11 @@ void ScriptedPlayer::WriteScript() {
   const auto swipe = [this](SwipeDirection direction) { return [this, direction] { Swipe(direction); }; };
   const auto meanwhile = [] { return true; };
 
-  // Level 1: a win after a delay, with the kills counted up.
+  // Level 1: through the road's gates and pickups, a win after a delay, with the kills counted up.
   Then(menuUp(0), kLook, tap(GameCanvas::Menu, "StartButton"));
-  Then(shown(GameCanvas::HUD), kGlance, press("Coin drop"));
-  Then(meanwhile, kGlance, press("Gunner fires"));
-  Then(meanwhile, kLook, press("Artillery strike"));
+  Then(shown(GameCanvas::HUD), kGlance, press("Gunner fires"));
   Then(meanwhile, kGlance, [this] { Swerve(); });
+  Then([this] { return PlayerPast(kStrikeFrom); }, 1, press("Artillery strike"));
   Then([this] { return KillsCountedUp(); }, kLook, [this] { ReadKillsAndGoOn(); });
 
   // Level 2: a win on the reward-multiplier board, then the treasure chests.
@@ -143,6 +144,11 @@ std::string ScriptedPlayer::Read(GameCanvas kind, std::string_view label) const 
   const engine::SceneObject* object = Element(kind, label);
   const engine::Text* text = object ? object->GetComponent<engine::Text>() : nullptr;
   return text ? text->text : std::string();
+}
+
+bool ScriptedPlayer::PlayerPast(float z) const {
+  const engine::SceneObject* player = world_.FindWithTag("Player");
+  return player && player->GetTransform().Position().z >= z;
 }
 
 bool ScriptedPlayer::KillsCountedUp() const {

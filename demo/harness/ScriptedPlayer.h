@@ -7,9 +7,9 @@
 // the screens and, when its next move is due, queues that move's input from
 // the next frame on. Its session, recorded, is the demo's road recording.
 //
-// The road: Level 1 (start, coins, the gunner's hit, the artillery strike, a
-// swerve left and right past the soldiers onto the star, the kill count-up,
-// next), Level 2 (start, skirmish, medic, four quarter turns, the run onto
+// The road: Level 1 (start, the gunner's hit, a swerve left and right past
+// the soldiers, the gates and pickups on the road, the artillery strike once
+// past the last gate, the kill count-up, next), Level 2 (start, skirmish, medic, four quarter turns, the run onto
 // the board, three chests, continue, next), Level 3 (start, ambush, game
 // over, retry, start, pause, resume, a tap on the return-fire crate, the
 // board, next), and back at the first level's menu it is done.
@@ -63,6 +63,7 @@ class ScriptedPlayer {
   bool Shown(GameCanvas kind) const;
   bool ButtonShown(GameCanvas kind, std::string_view button) const;
   bool KillsCountedUp() const;
+  bool PlayerPast(float z) const;
   engine::SceneObject* Canvas(GameCanvas kind) const;
   // A direct child of the canvas of `kind`: a button or a label.
   engine::SceneObject* Element(GameCanvas kind, std::string_view name) const;

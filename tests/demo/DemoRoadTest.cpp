@@ -179,13 +179,18 @@ class MotionWatch {
   void AfterFrame(const engine::World& world) {
     const GameFramework::LevelManager* level = GameManager::Level();
     if (!level || !GameManager::IsGameRunning()) return;
-    for (const char* name : {"Scout", "Sergeant", "Mule", "Star"}) {
+    for (const char* name : {"Scout", "Sergeant", "Mule", "Shield"}) {
       if (const engine::SceneObject* object = world.Find(name)) objects_[name].See(object->GetTransform().Position());
     }
     const engine::SceneObject* player = world.FindWithTag("Player");
     if (!player) return;
     const engine::Transform& transform = player->GetTransform();
     playerByLevel_[level->level].See(transform.Position());
+    if (const engine::Transform* backpack = transform.Find("Backpack")) {
+      const float lean = engine::Quat::Angle(backpack->LocalRotation(), engine::Quat::Identity);
+      maxLean_[level->level] = std::max(maxLean_[level->level], lean);
+      lastLean_[level->level] = lean;
+    }
     const engine::Vector3 forward = transform.Forward();
     if (lastForward_ && engine::Vec3::Distance(*lastForward_, forward) > 1e-3f && lastLevel_ == level->level) {
       turns_[level->level].push_back(engine::Vec3::Angle(*lastForward_, forward));
@@ -196,6 +201,9 @@ class MotionWatch {
 
   const Travel& Object(const std::string& name) { return objects_[name]; }
   const Travel& Player(int buildIndex) { return playerByLevel_[buildIndex]; }
+  // How far, in degrees, the backpack's pile leaned at most, and at the level's last frame of play.
+  float MaxLean(int buildIndex) { return maxLean_[buildIndex]; }
+  float LastLean(int buildIndex) { return lastLean_[buildIndex]; }
   // The angles, in degrees, by which the player's heading changed from one frame to the next.
   const std::vector<float>& Turns(int buildIndex) { return turns_[buildIndex]; }
   struct Tap {
@@ -209,6 +217,8 @@ class MotionWatch {
   std::map<std::string, Travel> objects_;
   std::map<int, Travel> playerByLevel_;
   std::map<int, std::vector<float>> turns_;
+  std::map<int, float> maxLean_;
+  std::map<int, float> lastLean_;
   std::optional<engine::Vector3> lastForward_;
   int lastLevel_ = -1;
   std::vector<Tap> tapped_;
@@ -304,19 +314,34 @@ TEST(DemoRoad, TheRoadRecordingPlaysTheWholeRoad) {
                            "menu up: Level 1, game time frozen",
                        });
 
-  // Level 1: three coins from a pool of three, picked up on the run; two
-  // soldiers killed, each reported by the static death event, before the
-  // delayed end.
+  // Level 1: the road's gates and pickups each act on the player once, and
+  // what runs out is undone; the coins pile up on the backpack one by one.
   ExpectInOrder(lines, {
-                           "pool handed out Coin at z 5",
-                           "pool handed out Coin at z 8",
-                           "pool handed out Coin at z 11",
-                           "[log] Coin Dispenser: the pool has no free pickup left.",
-                           "[log] Player picked up Coin.",
-                           "[log] Player picked up Coin.",
-                           "[log] Player picked up Coin.",
+                           "started: Level 1",
+                           "boost on: speed x1.5",
+                           "shrunk: size x0.67",
+                           "Player hit: 20 damage, 65 health left",
+                           "painted",
+                           "boost off: speed x1",
+                           "stunned: the run stands still",
+                           "stun over: running again",
+                           "shield up: no damage taken",
+                           "grown: size x1",
+                           "turned into a tank",
+                           "tank model off",
+                           "shield down",
+                           "paint off",
                            "ended: won, level-complete screen",
                        });
+  std::vector<std::string> coins;
+  for (int count = 1; count <= 6; ++count) coins.push_back("coin stacked: " + std::to_string(count) + " on the backpack");
+  coins.push_back("ended: won, level-complete screen");
+  ExpectInOrder(lines, coins);
+  for (const char* effect : {"boost on: speed x1.5", "painted", "turned into a tank", "stunned: the run stands still",
+                             "shield up: no damage taken"}) {
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), effect), 1) << effect;
+  }
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "coin stacked: 7 on the backpack"), 0);
   ExpectInOrder(lines, {
                            "Player hit: 15 damage, 85 health left",
                            "effect MuzzleFlash of Gunner played out",
@@ -350,7 +375,6 @@ TEST(DemoRoad, TheRoadRecordingPlaysTheWholeRoad) {
                        });
 
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Scout fights Sergeant"), 1);
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), "[log] Player picked up Star."), 1);
 
   for (const engine::LogEntry& entry : engine::Debug::Entries()) {
     EXPECT_EQ(entry.level, engine::LogLevel::Info) << entry.text;
@@ -363,6 +387,9 @@ TEST(DemoRoad, TheRoadRecordingPlaysTheWholeRoad) {
   EXPECT_NEAR(swerve.low.x, -2.0f, 0.1f);
   EXPECT_NEAR(swerve.high.x, 2.0f, 0.1f);
   EXPECT_LT(swerve.high.x - swerve.low.x, 2.0f * demo::kSwerveLimitMetres) << "held within the track";
+  // The pile on the backpack swayed with the swerve and settled once the run went straight.
+  EXPECT_GT(motion.MaxLean(0), 5.0f);
+  EXPECT_LT(motion.LastLean(0), 0.5f);
   // Level 2: four swipes, each a quarter turn: out to the left, on, back to the
   // middle of the track and on again onto the board.
   const std::vector<float>& turns = motion.Turns(1);
@@ -386,13 +413,13 @@ TEST(DemoRoad, TheRoadRecordingPlaysTheWholeRoad) {
         << "a key press fired the return fire";
   }
   // The patrols walked their paths, the mule glided between walkable points
-  // and the star bobbed where it lay.
+  // and the shield bobbed where it lay.
   EXPECT_GT(motion.Object("Scout").farthest, 1.0f);
   EXPECT_GT(motion.Object("Sergeant").farthest, 1.0f);
   EXPECT_GT(motion.Object("Mule").farthest, 1.0f);
   EXPECT_LE(motion.Object("Mule").high.x, 6.0f);
   EXPECT_GE(motion.Object("Mule").low.x, -6.0f);
-  EXPECT_GT(motion.Object("Star").high.y - motion.Object("Star").low.y, 0.2f);
+  EXPECT_GT(motion.Object("Shield").high.y - motion.Object("Shield").low.y, 0.2f);
   // A menu per level visit (the start-up reload of scene 0 brings the first
   // one straight back), each holding the game frozen while the player looked.
   const std::vector<int> menuFrames = menus.MenuFrames();
@@ -438,7 +465,7 @@ TEST(DemoRoad, TheScriptedPlayerRecordsTheRoadRecording) {
                            "swipes right from (540, 900)",
                            "swipes right from (540, 900)",
                            "swipes left from (540, 900)",
-                           "taps Return fire in the level at (208, 918)",
+                           "taps Return fire in the level at (76, 660)",
                            "is back at the first level's menu: the road is done",
                        });
   const std::string kept = ReadFile(demo::HeadlessDemo::RoadRecordingPath());

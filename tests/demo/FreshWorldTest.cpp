@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"
 #include "engine/input/InputRecording.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "flow/GameManager.h"
 #include "game/ArtilleryHitComponent.h"
@@ -96,7 +97,11 @@ TEST(FreshWorld, ALaterWorldStartsFromTheSameGameStateAsTheFirst) {
     const GameState played = GameState::Read();
     EXPECT_NE(played, fresh) << "the road leaves its mark";
     EXPECT_EQ(played.analyticsInitialized, 1);
-    EXPECT_TRUE(played.pickupPooled);
+    // The road pools nothing of its own; a pool filled in this world must not outlive it.
+    engine::SceneObject& coin = first->CreateTemplate("Coin");
+    coin.SetTag("Pickup");
+    ObjectPool::Pool::CreateObjectPool({{coin, 2}});
+    EXPECT_TRUE(GameState::Read().pickupPooled);
   }
   first.reset();
 

@@ -1,4 +1,5 @@
-// The demo levels' wiring under play that outlives its actors.
+// The demo levels' wiring under play that outlives its actors, and the
+// layout of their first screen.
 
 #include "demo/Cue.h"
 #include "demo/Levels.h"
@@ -7,8 +8,12 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
+
+#include <cstddef>
+#include <vector>
 
 namespace {
 
@@ -39,6 +44,30 @@ TEST(LevelsTest, SkirmishAfterTheScoutIsGoneSkipsIt) {
   skirmish.Fire();
   world.Step(kFrame);
   EXPECT_FALSE(sergeant->IsFighting()) << "no fight with a soldier who is gone";
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST(LevelsTest, NothingShownOnTheMenuOverlapsAnythingElseOnIt) {
+  engine::World world;
+  world.AddScene("Level 2", demo::BuildLevel2);
+  world.LoadScene(0);
+  world.Step(kFrame);
+  const engine::SceneObject* menu = world.Find("Menu");
+  ASSERT_NE(menu, nullptr);
+  std::vector<const engine::SceneObject*> shown;
+  for (const engine::Transform* child : menu->GetTransform().Children()) {
+    if (child->Owner().ActiveInHierarchy()) shown.push_back(&child->Owner());
+  }
+  ASSERT_GE(shown.size(), 7u) << "the title, the start button, three side buttons and their state labels";
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    for (std::size_t j = i + 1; j < shown.size(); ++j) {
+      EXPECT_FALSE(Overlap(engine::RectTransform::ScreenRectOf(*shown[i]), engine::RectTransform::ScreenRectOf(*shown[j])))
+          << shown[i]->Name() << " overlaps " << shown[j]->Name();
+    }
+  }
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ constexpr int kStartX = kScreenWidth / 2;
 constexpr int kStartY = kScreenHeight / 2 + 300;
 // The menu's title strip, 160 high at 500 pixels above the centre; the
 // menu's sound toggle reaches into its right end.
-constexpr int kTitleTop = kScreenHeight / 2 - 500 - 80;
-constexpr int kTitleBottom = kScreenHeight / 2 - 500 + 80;
+constexpr int kTitleTop = kScreenHeight / 2 - 300 - 80;
+constexpr int kTitleBottom = kScreenHeight / 2 - 300 + 80;
 // The HUD's strip, 120 high at 300 pixels below the top.
 constexpr int kHudTop = 300 - 60;
 constexpr int kHudBottom = 300 + 60;
