@@ -63,7 +63,11 @@ void BuildGameManagerObject(SceneBuilder& scene, const engine::Ref<engine::Scene
   bonus.rewardMultiplierBoard = rewardBoard;
   bonus.rewardMultiplierBoardTransform = &manager.Child("BoardPlacement").At({0.0f, 0.0f, kTrackEnd}).Transform();
   // Last, so that its start-up finds the level manager and the bonus section configured.
-  manager.Add<GameManager>([&level](GameManager& g) { g.levelManager = &level; });
+  manager.Add<GameManager>([&level](GameManager& g) {
+    g.levelManager = &level;
+    // A lost level goes on at the checkpoint passed last, where a level has one.
+    g.respawnAtCheckpointOnPlayerDeath = true;
+  });
 }
 
 }  // namespace demo

@@ -20,6 +20,9 @@ namespace demo {
 
 // The board lies at the end of the track, where the player's run stops.
 inline constexpr float kTrackEnd = 30.0f;
+// The first level, which has no board, runs a longer road to its finish line.
+inline constexpr float kLevel1Finish = 45.0f;
+inline constexpr float kLevel1TrackEnd = 47.0f;
 
 // The board template: three reward tiles across the track.
 engine::Ref<engine::SceneObject> BuildRewardBoardTemplate(builder::SceneBuilder& scene);

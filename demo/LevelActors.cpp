@@ -103,9 +103,13 @@ PlayerParts BuildPlayer(SceneBuilder& scene, float trackEnd) {
   ObjectBuilder player = scene.Object("Player").Tag("Player").At({0.0f, 0.0f, 0.0f});
   player.Box({1.0f, 2.0f, 1.0f});
   player.With(Solid(engine::MeshShape::Capsule, looks::kPlayer, {1.0f, 1.0f, 1.0f}, {0.0f, 1.0f, 0.0f}));
+  // Dynamic, so that it hears of solid walls; contacts never tip it over, and
+  // the full drag takes any push of the solver away within its step: the
+  // movement alone runs the player.
   player.Add<engine::RigidBody>([](engine::RigidBody& body) {
-    body.isKinematic = true;
     body.useGravity = false;
+    body.freezeRotation = true;
+    body.drag = 1000.0f;
   });
   player.Add<engine::Animator>();
   player.Add<engine::AudioSource>([](engine::AudioSource& source) { source.playOnAwake = false; });

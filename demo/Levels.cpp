@@ -9,6 +9,7 @@
 #include "demo/FollowCamera.h"
 #include "demo/PlayerControls.h"
 #include "demo/RoadEffects.h"
+#include "demo/RoadZones.h"
 #include "demo/Scenery.h"
 #include "ec/AudioComponent.h"
 #include "ec/Entity.h"
@@ -36,7 +37,6 @@ using builder::Wire;
 
 namespace {
 
-using engine::KeyCode;
 using GameFramework::EC::AudioComponent;
 using GameFramework::EC::LifeComponent;
 using GameFramework::EC::VFXComponent;
@@ -46,13 +46,13 @@ struct LevelBase {
   PlayerParts player;
 };
 
-LevelBase BuildLevelBase(SceneBuilder& scene, const std::string& theme) {
+LevelBase BuildLevelBase(SceneBuilder& scene, const std::string& theme, float trackEnd) {
   // First, so that the entities created after it find the main camera.
   ObjectBuilder camera = scene.Object("Main Camera").Tag("MainCamera").At({0.0f, 6.0f, -10.0f}).Turned({20.0f, 0.0f, 0.0f});
   camera.Add<engine::Camera>();
   camera.Add<FollowCamera>();
   BuildLevelScreens(scene);
-  // Taps reach the level through the camera's ray: cues standing in the level fire on them.
+  // Taps reach the level through the camera's ray: a crate standing in the level fires on them.
   scene.Object("Tap Input").Add<GameFramework::InputFramework::Tapping>();
   ObjectBuilder music = scene.Object("Music").Tag("MusicManager");
   music.Add<engine::AudioSource>([](engine::AudioSource& source) { source.loop = true; });
@@ -60,55 +60,66 @@ LevelBase BuildLevelBase(SceneBuilder& scene, const std::string& theme) {
     manager.musicList.push_back(std::make_shared<engine::AudioClip>(engine::AudioClip{theme, 90.0f}));
   });
   LevelBase base;
-  base.player = BuildPlayer(scene, kTrackEnd);
+  base.player = BuildPlayer(scene, trackEnd);
   return base;
 }
 
-Cue& BuildCue(SceneBuilder& scene, const char* name, KeyCode key) {
-  return scene.Object(name).Add<Cue>([key](Cue& cue) { cue.key = key; });
-}
-
-// A cue that also stands in the level as a crate, fired by a tap on it.
-Cue& BuildTappableCue(SceneBuilder& scene, const char* name, KeyCode key, const engine::Vector3& position) {
+// Stands in the level as a crate; a tap on it runs the returned list.
+engine::EventList<>& BuildTappedCrate(SceneBuilder& scene, const char* name, const engine::Vector3& position) {
   ObjectBuilder crate = scene.Object(name).At(position);
   crate.Box({1.0f, 1.0f, 1.0f}).With(Solid(engine::MeshShape::Box, looks::kCrate));
-  return crate.Add<Cue>([key](Cue& cue) { cue.key = key; });
+  return crate.Add<Cue>().onFire;
 }
 
+using Moment = engine::EventList<>;
+
 // Two soldiers take each other on; when `loser` dies, the winner stands down and walks on.
-void Fight(Cue& cue, const SoldierParts& winner, const SoldierParts& loser) {
+void Fight(Moment& moment, const SoldierParts& winner, const SoldierParts& loser) {
   using GameFramework::EC::Entity;
   using GameFramework::EC::FightingComponent;
   const auto startFighting = [](FightingComponent& f, Entity& other) { f.StartFighting(&other); };
-  Wire(cue.onFire, *winner.fighting, *loser.entity, startFighting);
-  Wire(cue.onFire, *loser.fighting, *winner.entity, startFighting);
+  Wire(moment, *winner.fighting, *loser.entity, startFighting);
+  Wire(moment, *loser.fighting, *winner.entity, startFighting);
   Wire(loser.life->OnDeathEvent, *winner.fighting,
        [](FightingComponent& f) { f.StopFighting(GameFramework::EC::AnimState::Idling, true); });
 }
 
-void Hit(Cue& cue, LifeComponent& target, float damage) {
-  Wire(cue.onFire, target, [damage](LifeComponent& life) { life.TakeDamage(damage); });
+void Hit(Moment& moment, LifeComponent& target, float damage) {
+  Wire(moment, target, [damage](LifeComponent& life) { life.TakeDamage(damage); });
 }
 
-void Fire(Cue& cue, VFXComponent& shooter) {
-  Wire(cue.onFire, shooter, [](VFXComponent& effects) { effects.PlayVFX("MuzzleFlash"); });
+void Fire(Moment& moment, VFXComponent& shooter) {
+  Wire(moment, shooter, [](VFXComponent& effects) { effects.PlayVFX("MuzzleFlash"); });
 }
 
-void Hurt(Cue& cue, const PlayerParts& player, float damage) {
-  Hit(cue, *player.life, damage);
-  Wire(cue.onFire, *player.audio, [](AudioComponent& audio) { audio.PlayAudio("Hurt", false, 1.0f); });
+void Hurt(Moment& moment, const PlayerParts& player, float damage) {
+  Hit(moment, *player.life, damage);
+  Wire(moment, *player.audio, [](AudioComponent& audio) { audio.PlayAudio("Hurt", false, 1.0f); });
 }
 
-// The road's gates and pickups, in the order the run meets them.
+// The first level's road, in the order the run meets it: the start gate hands
+// the controls from the swipes to the swerve; a pit lies beside the road, a
+// wall on its right past the checkpoint.
 void BuildRoad(SceneBuilder& scene, const PlayerParts& player) {
-  for (float z : {2.5f, 4.0f, 5.5f, 26.0f, 27.5f, 29.0f}) BuildCoin(scene, z, *player.backpack);
+  BuildStartGate(scene, 1.0f, BuildTurnsThenSwerve(scene, *player.object), kSwerveInfo);
+  for (float z : {2.5f, 4.0f, 5.5f, 40.0f, 41.5f, 43.0f}) BuildCoin(scene, z, *player.backpack);
   BuildSpeedGate(scene, 5.0f);
-  BuildShrinkGate(scene, 8.0f);
-  BuildDamageGate(scene, 13.0f);
-  BuildPaintGate(scene, 20.5f);
-  BuildStunPuddle(scene, 22.5f);
-  BuildShield(scene, 23.5f);
-  BuildTankGate(scene, 24.5f, BuildTankModel(*player.object));
+  BuildPit(scene, 7.0f, -3.3f, 1.2f);
+  BuildDamageGate(scene, 12.0f);
+  BuildCheckpoint(scene, 14.0f);
+  BuildWall(scene, 19.5f, 1.6f, 1.2f);
+  BuildShrinkGate(scene, 22.0f);
+  BuildPaintGate(scene, 24.0f);
+  BuildStunPuddle(scene, 26.0f);
+  BuildSpikes(scene, 28.0f);
+  BuildShield(scene, 29.5f);
+  BuildTankGate(scene, 31.0f, BuildTankModel(*player.object));
+  BuildSpeedPad(scene, 33.0f);
+  BuildSizePad(scene, 35.0f);
+  BuildStunBar(scene, 37.0f);
+  // The player's controller ends the level, so that the level-complete screen counts the kills up.
+  Wire(BuildFinishLine(scene, kLevel1Finish), *player.controller,
+       [](GameFramework::PlayerController& controller) { controller.DelayedEndGame(0.5f); });
 }
 
 }  // namespace
@@ -121,30 +132,26 @@ LevelTemplates BuildLevelTemplates(engine::World& world) {
 void BuildLevel1(engine::World& world, const LevelTemplates& templates) {
   SceneBuilder scene(world);
   BuildGameManagerObject(scene, templates.rewardMultiplierBoard);
-  const LevelBase level = BuildLevelBase(scene, "Theme of the Plains");
-  BuildTrack(scene, looks::kPlains, kTrackEnd);
+  const LevelBase level = BuildLevelBase(scene, "Theme of the Plains", kLevel1TrackEnd);
+  BuildTrack(scene, looks::kPlains, kLevel1TrackEnd);
   const SoldierParts riflemanA = BuildSoldier(scene, {"Rifleman A", {-4.0f, 0.0f, 18.0f}, 100.0f});
   const SoldierParts riflemanB = BuildSoldier(scene, {"Rifleman B", {4.0f, 0.0f, 20.0f}, 100.0f});
   const SoldierParts gunner = BuildSoldier(scene, {"Gunner", {-4.0f, 0.0f, 26.0f}, 120.0f});
-  BuildDragSwerve(scene, *level.player.object);
-
   BuildRoad(scene, level.player);
 
-  Cue& gunnerFires = BuildCue(scene, "Gunner fires", KeyCode::Alpha2);
+  Moment& gunnerFires = BuildEventZone(scene, "Gunner's Sight", 10.0f);
   Fire(gunnerFires, *gunner.effects);
   Hurt(gunnerFires, level.player, 15.0f);
 
-  Cue& strike = BuildCue(scene, "Artillery strike", KeyCode::Alpha3);
+  Moment& strike = BuildEventZone(scene, "Artillery Range", 38.5f);
   Hit(strike, *riflemanA.life, 150.0f);
   Hit(strike, *riflemanB.life, 150.0f);
   Hit(strike, *gunner.life, 40.0f);
-  Wire(strike.onFire, *level.player.controller,
-       [](GameFramework::PlayerController& player) { player.DelayedEndGame(2.0f); });
 }
 
 void BuildLevel2(engine::World& world) {
   SceneBuilder scene(world);
-  const LevelBase level = BuildLevelBase(scene, "Theme of the Hills");
+  const LevelBase level = BuildLevelBase(scene, "Theme of the Hills", kTrackEnd);
   BuildTrack(scene, looks::kHills, kTrackEnd);
   SoldierDef scoutDef{"Scout", {4.0f, 0.0f, 14.0f}, 100.0f};
   scoutDef.patrol = {{4.0f, 0.0f, 14.0f}, {6.0f, 0.0f, 16.0f}, {4.0f, 0.0f, 18.0f}, {2.0f, 0.0f, 16.0f}};
@@ -157,19 +164,19 @@ void BuildLevel2(engine::World& world) {
   const SoldierParts sergeant = BuildSoldier(scene, sergeantDef);
   BuildSwipeTurns(scene, *level.player.object);
 
-  Cue& skirmish = BuildCue(scene, "Skirmish", KeyCode::Alpha1);
+  Moment& skirmish = BuildEventZone(scene, "Skirmish Ground", 3.0f);
   Fight(skirmish, scout, sergeant);
   Fire(skirmish, *scout.effects);
   Hit(skirmish, *scout.life, 40.0f);
   Hit(skirmish, *sergeant.life, 120.0f);
 
-  Cue& medic = BuildCue(scene, "Field medic", KeyCode::Alpha2);
-  Wire(medic.onFire, *sergeant.life, [](LifeComponent& life) { life.Revive(); });
+  Moment& medic = BuildEventZone(scene, "Field Hospital", 9.0f);
+  Wire(medic, *sergeant.life, [](LifeComponent& life) { life.Revive(); });
 }
 
 void BuildLevel3(engine::World& world) {
   SceneBuilder scene(world);
-  const LevelBase level = BuildLevelBase(scene, "Theme of the Pass");
+  const LevelBase level = BuildLevelBase(scene, "Theme of the Pass", kTrackEnd);
   BuildTrack(scene, looks::kPass, kTrackEnd);
   const SoldierParts sentryA = BuildSoldier(scene, {"Sentry A", {-4.0f, 0.0f, 16.0f}, 80.0f});
   const SoldierParts sentryB = BuildSoldier(scene, {"Sentry B", {4.0f, 0.0f, 24.0f}, 80.0f});
@@ -177,13 +184,16 @@ void BuildLevel3(engine::World& world) {
   engine::NavMesh& navigation = world.Navigation();
   navigation.AddBox({{0.0f, 0.0f, 15.0f}, {6.0f, 0.1f, 15.0f}}, navigation.GetAreaFromName("Walkable"));
   BuildWanderer(scene, "Mule", {3.0f, 0.0f, 8.0f});
+  BuildDragSwerve(scene, *level.player.object);
+  // A pit across the middle of the road: only a swerve round it gets past.
+  BuildPit(scene, 12.0f, 0.0f, 2.0f);
 
-  Cue& ambush = BuildCue(scene, "Ambush", KeyCode::Alpha1);
+  Moment& ambush = BuildEventZone(scene, "Ambush", 3.0f);
   Fire(ambush, *sentryA.effects);
   Fire(ambush, *sentryB.effects);
-  Hurt(ambush, level.player, 120.0f);
+  Hurt(ambush, level.player, 30.0f);
 
-  Cue& returnFire = BuildTappableCue(scene, "Return fire", KeyCode::Alpha2, {-3.0f, 0.5f, 4.0f});
+  Moment& returnFire = BuildTappedCrate(scene, "Return fire", {-3.0f, 0.5f, 10.0f});
   Hit(returnFire, *sentryA.life, 100.0f);
   Hit(returnFire, *sentryB.life, 100.0f);
 }

@@ -2,23 +2,25 @@
 // The demo's build scenes, one recipe per level. Every level has the screens,
 // the player (running forward, its speed ramping up), the music manager, a
 // main camera following the player, taps through its ray, a few soldiers and
-// the cues of its script; build scene 0 also holds the persistent
+// the zones of its road; build scene 0 also holds the persistent
 // game-manager object.
 //
-//   Level 1: the road's gates and pickups: a speed gate, a shrink gate,
-//            coins piling on the backpack, a damage gate, a bobbing shield, a
-//            paint gate, a stun puddle and a tank gate; the gunner hits the
-//            player; an artillery strike kills two soldiers and ends the level
-//            after a delay, with the kills counted up on the level-complete
-//            screen. A drag swerves the player sideways.
+//   Level 1: the start gate hands the controls from swipes to the drag
+//            swerve; effector gates and pickups (speed, damage, shrink, paint,
+//            stun, spikes, shield, tank, coins piling on the backpack), speed
+//            and size pads, a pit beside the road, a wall past the checkpoint,
+//            a stun bar; zones where the gunner fires at the player and where
+//            the artillery strikes the soldiers; the finish line ends it won,
+//            with the kills counted up on the level-complete screen.
 //   Level 2: the scout and the sergeant patrol (a loop, and back and forth)
-//            and fight once in a skirmish (a hit and a kill); a field medic
-//            revives the dead sergeant; swipes turn the player by quarter
-//            turns; the run ends on the reward-multiplier board and the
-//            treasure screen comes first.
-//   Level 3: a mule wanders the walkable floor; an ambush kills the player;
-//            after a retry, return fire (a tap on its crate) kills the
-//            sentries and the run ends on the board.
+//            and fight once where the player passes (a hit and a kill); a
+//            field hospital further on revives the dead sergeant; swipes turn
+//            the player by quarter turns; the run ends on the
+//            reward-multiplier board and the treasure screen comes first.
+//   Level 3: a mule wanders the walkable floor; an ambush hurts the player; a
+//            pit across the middle of the road loses the run unless a swerve
+//            takes the player round it; return fire (a tap on its crate)
+//            kills the sentries and the run ends on the board.
 
 #include "engine/core/Ref.h"
 

@@ -14,22 +14,19 @@ namespace {
 
 using namespace GameFramework::InputFramework;
 
-// One info on the handler, handling input from the start and aimed at `player` itself.
-InputInfo& AddInfo(InputHandler& handler, InputMode& detector, engine::SceneObject& player) {
+// One info on the handler, aimed at `player` itself; only an active one handles input.
+InputInfo& AddInfo(InputHandler& handler, InputMode& detector, engine::SceneObject& player, bool active) {
   InputInfo& info = handler.inputInfos.emplace_back();
-  info.activateOnInit = true;
+  info.activateOnInit = active;
   info.target = player;
   info.childTargetSceneObjectName.clear();
   info.currentInputMode = detector;
   return info;
 }
 
-}  // namespace
-
-void BuildDragSwerve(SceneBuilder& scene, engine::SceneObject& player) {
-  ObjectBuilder controls = scene.Object("Swerve Controls");
+void AddSwerve(ObjectBuilder& controls, InputHandler& handler, engine::SceneObject& player, bool active) {
   auto& dragging = controls.Add<Dragging>([](Dragging& d) { d.swerveLimitModifier = kFullSwerveMetres; });
-  InputInfo& info = AddInfo(controls.Add<InputHandler>(), dragging, player);
+  InputInfo& info = AddInfo(handler, dragging, player, active);
   AxisCorelationDict sideways;
   sideways.axisInfo.effectAxis = Axis::X;
   sideways.axisInfo.useDelta = true;
@@ -39,13 +36,32 @@ void BuildDragSwerve(SceneBuilder& scene, engine::SceneObject& player) {
   info.inputAxisCorelation.push_back(sideways);
 }
 
-void BuildSwipeTurns(SceneBuilder& scene, engine::SceneObject& player) {
-  ObjectBuilder controls = scene.Object("Turn Controls");
-  InputInfo& info = AddInfo(controls.Add<InputHandler>(), controls.Add<Swiping>(), player);
+void AddTurns(ObjectBuilder& controls, InputHandler& handler, engine::SceneObject& player, bool active) {
+  InputInfo& info = AddInfo(handler, controls.Add<Swiping>(), player, active);
   AxisCorelationDict turn;
   turn.axisInfo.effectAxis = Axis::Y;
   turn.axisInfo.effect = EffectMode::Rotation;
   info.inputAxisCorelation.push_back(turn);
+}
+
+}  // namespace
+
+void BuildDragSwerve(SceneBuilder& scene, engine::SceneObject& player) {
+  ObjectBuilder controls = scene.Object("Swerve Controls");
+  AddSwerve(controls, controls.Add<InputHandler>(), player, true);
+}
+
+void BuildSwipeTurns(SceneBuilder& scene, engine::SceneObject& player) {
+  ObjectBuilder controls = scene.Object("Turn Controls");
+  AddTurns(controls, controls.Add<InputHandler>(), player, true);
+}
+
+InputHandler& BuildTurnsThenSwerve(SceneBuilder& scene, engine::SceneObject& player) {
+  ObjectBuilder controls = scene.Object("Road Controls");
+  InputHandler& handler = controls.Add<InputHandler>();
+  AddTurns(controls, handler, player, true);
+  AddSwerve(controls, handler, player, false);
+  return handler;
 }
 
 }  // namespace demo

@@ -10,6 +10,9 @@ class SceneBuilder;
 namespace engine {
 class SceneObject;
 }
+namespace GameFramework::InputFramework {
+class InputHandler;
+}
 
 namespace demo {
 
@@ -19,5 +22,10 @@ inline constexpr float kSwerveLimitMetres = 3.0f;
 
 void BuildDragSwerve(builder::SceneBuilder& scene, engine::SceneObject& player);
 void BuildSwipeTurns(builder::SceneBuilder& scene, engine::SceneObject& player);
+// Both on one handler: the turns (input info 0) until something switches to
+// the swerve (kSwerveInfo).
+inline constexpr int kSwerveInfo = 1;
+GameFramework::InputFramework::InputHandler& BuildTurnsThenSwerve(builder::SceneBuilder& scene,
+                                                                  engine::SceneObject& player);
 
 }  // namespace demo

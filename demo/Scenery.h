@@ -23,6 +23,13 @@ inline constexpr engine::Color kShield{0.7f, 0.9f, 1.0f, 1.0f};
 inline constexpr engine::Color kPaint{1.0f, 0.3f, 0.7f, 1.0f};
 inline constexpr engine::Color kStunPuddle{0.75f, 0.95f, 0.2f, 1.0f};
 inline constexpr engine::Color kTank{0.3f, 0.38f, 0.2f, 1.0f};
+// The road's zones and hazards.
+inline constexpr engine::Color kStartLine{0.95f, 0.95f, 0.95f, 1.0f};
+inline constexpr engine::Color kCheckpoint{0.2f, 0.5f, 1.0f, 1.0f};
+inline constexpr engine::Color kFinishLine{0.1f, 0.1f, 0.1f, 1.0f};
+inline constexpr engine::Color kWall{0.55f, 0.5f, 0.48f, 1.0f};
+inline constexpr engine::Color kSpikes{0.75f, 0.75f, 0.8f, 1.0f};
+inline constexpr engine::Color kPit{0.05f, 0.04f, 0.04f, 1.0f};
 inline constexpr engine::Color kMule{0.5f, 0.35f, 0.2f, 1.0f};
 inline constexpr engine::Color kCrate{0.65f, 0.45f, 0.2f, 1.0f};
 // The ground of each level's land.

@@ -43,7 +43,8 @@ std::string Place(const engine::Vector3& position) {
 }  // namespace
 
 LevelObserver::LevelObserver(engine::World& world, LineSink report)
-    : world_(world), report_(std::move(report)), playerEffects_([this](const std::string& line) { Report(line); }) {
+    : world_(world), report_(std::move(report)), playerEffects_([this](const std::string& line) { Report(line); }),
+      zones_([this](const std::string& line) { Report(line); }) {
   sceneLoaded_ = world_.SceneLoaded().Subscribe(*this, &LevelObserver::OnSceneLoaded);
   gameStarted_ = GameManager::onGameStart.Subscribe([this] { OnGameStart(); });
   anyEntityDied_ = LifeComponent::onAnyEntityDieDelegate.Subscribe(
@@ -91,6 +92,7 @@ void LevelObserver::WatchLevelObjects() {
   WatchEntities();
   WatchEffects();
   playerEffects_.Watch(world_);
+  zones_.Watch(world_);
 }
 
 void LevelObserver::WatchEntities() {
@@ -152,6 +154,7 @@ std::string LevelObserver::EndScreen() const {
 }
 
 void LevelObserver::AfterFrame() {
+  zones_.AfterFrame();
   playerEffects_.AfterFrame();
   if (!menuReported_ && Shown(GameCanvas::Menu) && GameManager::isPaused) {
     menuReported_ = true;

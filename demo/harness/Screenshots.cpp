@@ -35,7 +35,8 @@ std::string Slug(std::string_view text) {
 
 // The event a status line reports, when it is one worth a picture: the menu,
 // play, the end screen by name ("level-complete", "game-over", ...), the pause,
-// and the player painted or turned into a tank by the road's gates.
+// the player respawned at a checkpoint, and the player painted or turned into
+// a tank by the road's gates.
 std::string EventOf(std::string_view status) {
   status = status.substr(0, status.find(LevelObserver::kPlayerAt));
   if (status.starts_with("menu up:")) return "menu";
@@ -43,6 +44,7 @@ std::string EventOf(std::string_view status) {
   if (status.starts_with("paused:")) return "paused";
   if (status.starts_with("painted")) return "painted";
   if (status.starts_with("turned into a tank")) return "tank";
+  if (status.starts_with("respawned at")) return "respawned";
   if (status.starts_with("ended:")) {
     std::string_view screen = status.substr(status.rfind(", ") + 2);
     if (screen.ends_with(" screen")) screen.remove_suffix(std::string_view(" screen").size());

@@ -1,8 +1,6 @@
 #include "demo/harness/ScriptedPlayer.h"
 
-#include "demo/Cue.h"
 #include "engine/render/Camera.h"
-#include "engine/input/InputRecording.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/input/ScriptedInput.h"
@@ -35,12 +33,13 @@ constexpr int kWhile = 60;
 constexpr engine::Vector2 kDragStart{540.0f, 600.0f};
 constexpr engine::Vector2 kSwipeStart{540.0f, 900.0f};
 // The swerve's sideways legs, in pixels; a third of the screen's width is a full swerve.
-constexpr float kSwerveLegs[] = {-240.0f, 480.0f, -240.0f};
 constexpr float kSwervePixelsPerFrame = 20.0f;
-constexpr int kSwerveHold = 18;  // frames the finger rests between legs
+constexpr int kSwerveHold = 18;     // frames the finger rests between legs
+constexpr int kAroundHold = 45;     // frames it holds the player out beside the third level's pit
+constexpr float kPixelsPerMetre = 120.0f;  // a third of the screen's width is a full swerve
+// Past the first level's checkpoint, where the player runs again after the wall.
+constexpr float kCheckpointZ = 14.0f;
 constexpr float kSwipePixels = 200.0f;
-// Where on the first level's road the player calls the strike: past the last gate.
-constexpr float kStrikeFrom = 25.5f;
 
 std::string Point(const engine::Vector2& point) {
   char text[48];
@@ -63,23 +62,20 @@ void ScriptedPlayer::WriteScript() {
   const auto menuUp = [this](int buildIndex) { return [this, buildIndex] { return MenuUp(buildIndex); }; };
   const auto shown = [this](GameCanvas kind) { return [this, kind] { return Shown(kind); }; };
   const auto tap = [this](GameCanvas kind, const char* button) { return [this, kind, button] { Tap(kind, button); }; };
-  const auto press = [this](const char* cue) { return [this, cue] { Press(cue); }; };
   const auto swipe = [this](SwipeDirection direction) { return [this, direction] { Swipe(direction); }; };
   const auto meanwhile = [] { return true; };
 
-  // Level 1: through the road's gates and pickups, a win after a delay, with the kills counted up.
+  // Level 1: a swerve past the pit and into the wall, a respawn at the checkpoint, back to the
+  // middle of the road, through its gates and pickups to the finish, with the kills counted up.
   Then(menuUp(0), kLook, tap(GameCanvas::Menu, "StartButton"));
-  Then(shown(GameCanvas::HUD), kGlance, press("Gunner fires"));
-  Then(meanwhile, kGlance, [this] { Swerve(); });
-  Then([this] { return PlayerPast(kStrikeFrom); }, 1, press("Artillery strike"));
+  Then(shown(GameCanvas::HUD), kGlance + kGlance, [this] { Swerve("left, right and back: a swerve", {-240.0f, 480.0f, -240.0f}, kSwerveHold); });
+  Then([this] { return DragOver() && PlayerPast(kCheckpointZ); }, kGlance, [this] { Recentre(); });
   Then([this] { return KillsCountedUp(); }, kLook, [this] { ReadKillsAndGoOn(); });
 
   // Level 2: a win on the reward-multiplier board, then the treasure chests.
   Then(menuUp(1), kLook, tap(GameCanvas::Menu, "StartButton"));
-  Then(shown(GameCanvas::HUD), kGlance, press("Skirmish"));
-  Then(meanwhile, kWhile, press("Field medic"));
   // Out to the left, on, back to the middle of the track, and on onto the board.
-  Then(meanwhile, kGlance, swipe(SwipeDirection::Left));
+  Then(shown(GameCanvas::HUD), kGlance + kWhile + kGlance, swipe(SwipeDirection::Left));
   Then(meanwhile, kLook, swipe(SwipeDirection::Right));
   Then(meanwhile, kLook, swipe(SwipeDirection::Right));
   Then(meanwhile, kLook, swipe(SwipeDirection::Left));
@@ -92,12 +88,13 @@ void ScriptedPlayer::WriteScript() {
 
   // Level 3: lost, retried, paused and resumed, won on the board, and on past the last level.
   Then(menuUp(2), kLook, tap(GameCanvas::Menu, "StartButton"));
-  Then(shown(GameCanvas::HUD), kGlance, press("Ambush"));
+  // The first run goes straight into the pit.
   Then(shown(GameCanvas::GameOver), kLook, tap(GameCanvas::GameOver, "Retry"));
   Then(menuUp(2), kLook, tap(GameCanvas::Menu, "StartButton"));
   Then(shown(GameCanvas::HUD), kGlance, tap(GameCanvas::Debug, "Pause"));
   Then(shown(GameCanvas::Pause), kLook, tap(GameCanvas::Pause, "Resume"));
   Then(meanwhile, kGlance, [this] { TapInLevel("Return fire"); });
+  Then(meanwhile, kGlance, [this] { Swerve("right round the pit and back", {240.0f, -240.0f}, kAroundHold); });
   Then(shown(GameCanvas::LevelComplete), kLook, tap(GameCanvas::LevelComplete, "NextLevel"));
 
   Then(menuUp(0), kLook, [this] { Say("is back at the first level's menu: the road is done"); });
@@ -176,34 +173,32 @@ void ScriptedPlayer::ReadKillsAndGoOn() {
   Tap(GameCanvas::LevelComplete, "NextLevel");
 }
 
-void ScriptedPlayer::Press(std::string_view cue) {
-  const engine::SceneObject* object = world_.Find(cue);
-  const Cue* target = object ? object->GetComponent<Cue>() : nullptr;
-  if (!target) {
-    Say("finds no cue " + std::string(cue));
-    return;
-  }
-  const std::uint64_t frame = engine::Time::FrameCount() + 1;
-  input_.KeyDown(frame, target->key);
-  input_.KeyUp(frame + 1, target->key);
-  Say("presses " + std::string(engine::InputRecording::KeyName(target->key)) + ": " + std::string(cue));
-}
-
-
-void ScriptedPlayer::Swerve() {
+void ScriptedPlayer::Swerve(const std::string& what, std::vector<float> legs, int hold) {
   std::uint64_t frame = engine::Time::FrameCount() + 1;
   engine::Vector2 at = kDragStart;
   input_.Touch(frame, 0, TouchPhase::Began, at);
-  for (float leg : kSwerveLegs) {
+  for (float leg : legs) {
     const int steps = static_cast<int>(std::abs(leg) / kSwervePixelsPerFrame);
     for (int step = 0; step < steps; ++step) {
       at.x += std::copysign(kSwervePixelsPerFrame, leg);
       input_.Touch(++frame, 0, TouchPhase::Moved, at);
     }
-    frame += kSwerveHold;
+    frame += hold;
   }
   input_.Touch(++frame, 0, TouchPhase::Ended, at);
-  Say("drags from " + Point(kDragStart) + " left, right and back: a swerve");
+  dragEnds_ = frame;
+  Say("drags from " + Point(kDragStart) + " " + what);
+}
+
+bool ScriptedPlayer::DragOver() const { return engine::Time::FrameCount() > dragEnds_; }
+
+void ScriptedPlayer::Recentre() {
+  const engine::SceneObject* player = world_.FindWithTag("Player");
+  if (!player) return;
+  // Whole steps of the drag, so that the move is the same on every replay.
+  const float pixels = -player->GetTransform().Position().x * kPixelsPerMetre;
+  const float leg = std::round(pixels / kSwervePixelsPerFrame) * kSwervePixelsPerFrame;
+  Swerve("back to the middle of the road", {leg}, 0);
 }
 
 void ScriptedPlayer::Swipe(SwipeDirection direction) {
@@ -216,11 +211,11 @@ void ScriptedPlayer::Swipe(SwipeDirection direction) {
   Say(std::string("swipes ") + (left ? "left" : "right") + " from " + Point(kSwipeStart));
 }
 
-void ScriptedPlayer::TapInLevel(std::string_view cue) {
-  const engine::SceneObject* object = world_.Find(cue);
+void ScriptedPlayer::TapInLevel(std::string_view name) {
+  const engine::SceneObject* object = world_.Find(name);
   const engine::Camera* camera = engine::Camera::Main();
   if (!object || !camera) {
-    Say("finds no " + std::string(cue) + " to tap in the level");
+    Say("finds no " + std::string(name) + " to tap in the level");
     return;
   }
   const engine::Vector3 screen = camera->WorldToScreenPoint(object->GetTransform().Position());
@@ -228,7 +223,7 @@ void ScriptedPlayer::TapInLevel(std::string_view cue) {
   const std::uint64_t frame = engine::Time::FrameCount() + 1;
   input_.PointerDown(frame, point);
   input_.PointerUp(frame + 1, point);
-  Say("taps " + std::string(cue) + " in the level at " + Point(point));
+  Say("taps " + std::string(name) + " in the level at " + Point(point));
 }
 
 }  // namespace demo

@@ -1,24 +1,27 @@
 #pragma once
 // Plays the demo's road like a player would, through the engine's scripted
 // input only: pointer presses on the screens' buttons (at the centre of each
-// button's screen rectangle), key presses that fire the levels' cues, a
-// finger's drag and swipes that steer the player, and a tap on a cue standing
-// in the level (where the main camera shows it). After every frame it looks at
-// the screens and, when its next move is due, queues that move's input from
-// the next frame on. Its session, recorded, is the demo's road recording.
+// button's screen rectangle), a finger's drags and swipes that steer the
+// player, and a tap on a crate standing in the level (where the main camera
+// shows it). After every frame it looks at the screens and at where the player
+// is and, when its next move is due, queues that move's input from the next
+// frame on. Its session, recorded, is the demo's road recording; every level
+// event follows from the levels' own zones, hazards and hits.
 //
-// The road: Level 1 (start, the gunner's hit, a swerve left and right past
-// the soldiers, the gates and pickups on the road, the artillery strike once
-// past the last gate, the kill count-up, next), Level 2 (start, skirmish, medic, four quarter turns, the run onto
-// the board, three chests, continue, next), Level 3 (start, ambush, game
-// over, retry, start, pause, resume, a tap on the return-fire crate, the
-// board, next), and back at the first level's menu it is done.
+// The road: Level 1 (start; a swerve left past the pit and right into the
+// wall, which loses the run to the checkpoint; a drag back to the middle of
+// the road; the gates, pads and hazards; the finish line; the kill count-up;
+// next), Level 2 (start, four quarter turns, the run onto the board, three
+// chests, continue, next), Level 3 (start, straight into the pit, game over,
+// retry, start, pause, resume, a tap on the return-fire crate, a swerve round
+// the pit, the board, next), and back at the first level's menu it is done.
 
 #include "engine/core/Math.h"
 #include "input/SwipeDirection.h"
 #include "ui/GameCanvas.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -71,10 +74,12 @@ class ScriptedPlayer {
 
   // What the player does.
   void Tap(GameCanvas kind, std::string_view button);
-  void Press(std::string_view cue);
-  void Swerve();
+  // A drag of sideways `legs` (pixels), resting `hold` frames after each.
+  void Swerve(const std::string& what, std::vector<float> legs, int hold);
+  void Recentre();
+  bool DragOver() const;
   void Swipe(GameFramework::InputFramework::SwipeDirection direction);
-  void TapInLevel(std::string_view cue);
+  void TapInLevel(std::string_view name);
   void ReadKillsAndGoOn();
   void Say(const std::string& text) const { say_(text); }
 
@@ -84,6 +89,7 @@ class ScriptedPlayer {
   std::vector<Move> script_;
   std::size_t next_ = 0;
   int heldFrames_ = 0;
+  std::uint64_t dragEnds_ = 0;  // the frame of the last drag's lift
 };
 
 }  // namespace demo

@@ -69,7 +69,10 @@ class Transcript {
       TakeLog();
       Status status = Split(line);
       status.frame = engine::Time::FrameCount();
-      EXPECT_TRUE(status.player.has_value()) << "no player place in: " << line;
+      // A fall takes the player away until the next load.
+      if (status.event.starts_with("hazard: Pit")) fallen_ = true;
+      if (status.event.starts_with("level loaded:")) fallen_ = false;
+      EXPECT_TRUE(status.player.has_value() || fallen_) << "no player place in: " << line;
       lines_.push_back(status.event);
       statuses_.push_back(std::move(status));
     };
@@ -89,6 +92,7 @@ class Transcript {
   std::vector<std::string> lines_;
   std::vector<Status> statuses_;
   std::size_t logged_ = 0;
+  bool fallen_ = false;
 };
 
 // Every expected line appears, in this order; other lines may come between.
@@ -225,21 +229,28 @@ class MotionWatch {
 };
 
 // Within each stretch of play, from a start to its end, the player's place at
-// each event lies no further back on the track than at the one before, and at
-// the end it is ahead of the start.
+// each event lies no further back on the track than at the one before, but
+// for a respawn, and at the end it is ahead of the start (or where it fell).
 void ExpectRunsForward(const std::vector<Status>& statuses) {
+  std::vector<std::uint64_t> respawns;
+  for (const Status& status : statuses) {
+    if (status.event.starts_with("respawned at")) respawns.push_back(status.frame);
+  }
   std::optional<float> startZ, lastZ;
   int stretches = 0;
   for (const Status& status : statuses) {
-    const float z = status.player ? status.player->z : 0.0f;
-    if (status.event.rfind("started:", 0) == 0) {
+    const float z = status.player ? status.player->z : lastZ.value_or(0.0f);
+    if (status.event.starts_with("started:")) {
       startZ = lastZ = z;
       continue;
     }
     if (!startZ) continue;
-    EXPECT_GE(z, *lastZ) << "the player went back along the track by " << status.event;
+    const bool respawned = std::find(respawns.begin(), respawns.end(), status.frame) != respawns.end();
+    if (!respawned) {
+      EXPECT_GE(z, *lastZ) << "the player went back along the track by " << status.event;
+    }
     lastZ = z;
-    if (status.event.rfind("ended:", 0) == 0) {
+    if (status.event.starts_with("ended:")) {
       EXPECT_GT(z, *startZ + 3.0f) << "the player hardly ran before " << status.event;
       ++stretches;
       startZ.reset();
@@ -314,34 +325,58 @@ TEST(DemoRoad, TheRoadRecordingPlaysTheWholeRoad) {
                            "menu up: Level 1, game time frozen",
                        });
 
-  // Level 1: the road's gates and pickups each act on the player once, and
-  // what runs out is undone; the coins pile up on the backpack one by one.
+  // Level 1: the start gate hands the controls to the swerve; the wall past
+  // the checkpoint loses the run, which goes on from the checkpoint; each gate,
+  // pad and hazard acts once, and what runs out is undone; the finish line
+  // ends the level.
   ExpectInOrder(lines, {
                            "started: Level 1",
+                           "zone: Start Gate",
                            "boost on: speed x1.5",
-                           "shrunk: size x0.67",
+                           "zone: Gunner's Sight",
                            "Player hit: 20 damage, 65 health left",
-                           "painted",
+                           "checkpoint reached: Checkpoint",
+                           "Player revived with 100 health",
+                           "hazard: Wall, an obstacle, the run is lost",
+                           "respawned at Checkpoint",
                            "boost off: speed x1",
+                           "shrunk: size x0.67",
+                           "painted",
                            "stunned: the run stands still",
                            "stun over: running again",
+                           "Player hit: 10 damage, 90 health left",
+                           "hazard: Spikes, damage",
                            "shield up: no damage taken",
-                           "grown: size x1",
                            "turned into a tank",
+                           "boost pad: Speed Pad, speed",
+                           "boost on: speed x1.4",
+                           "grown: size x1",
+                           "boost pad: Size Pad, size",
+                           "grown: size x1.3",
+                           "hazard: Stun Bar, a stun",
+                           "stunned: the run stands still",
+                           "stun over: running again",
+                           "zone: Artillery Range",
+                           "shrunk: size x1",
+                           "paint off",
                            "tank model off",
                            "shield down",
-                           "paint off",
+                           "zone: Finish Line",
                            "ended: won, level-complete screen",
                        });
   std::vector<std::string> coins;
   for (int count = 1; count <= 6; ++count) coins.push_back("coin stacked: " + std::to_string(count) + " on the backpack");
   coins.push_back("ended: won, level-complete screen");
   ExpectInOrder(lines, coins);
-  for (const char* effect : {"boost on: speed x1.5", "painted", "turned into a tank", "stunned: the run stands still",
-                             "shield up: no damage taken"}) {
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), effect), 1) << effect;
+  for (const char* once : {"painted", "turned into a tank", "shield up: no damage taken", "respawned at Checkpoint",
+                           "hazard: Wall, an obstacle, the run is lost", "zone: Start Gate", "zone: Finish Line"}) {
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), once), 1) << once;
   }
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "coin stacked: 7 on the backpack"), 0);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.starts_with("hazard: Pit"); }),
+            1)
+      << "the first level's pit is passed by, the third level's fallen into once";
   ExpectInOrder(lines, {
                            "Player hit: 15 damage, 85 health left",
                            "effect MuzzleFlash of Gunner played out",
@@ -363,13 +398,20 @@ TEST(DemoRoad, TheRoadRecordingPlaysTheWholeRoad) {
                            "Sergeant stops fighting",
                            "Sergeant died (any-entity death event)",
                            "Scout stops fighting",
+                           "zone: Skirmish Ground",
                            "Sergeant revived with 100 health",
                            "ended: won, treasure screen",
                        });
-  // Level 3: the player's own death ends the level as lost.
+  // Level 3: the ambush hurts; the fall into the pit ends the level as lost;
+  // after the retry a swerve takes the player round it.
   ExpectInOrder(lines, {
-                           "Player died (any-entity death event)",
+                           "Player hit: 30 damage, 70 health left",
+                           "zone: Ambush",
+                           "[log] Game Ended. Was Level Completed: False",
+                           "hazard: Pit, a fall, the run is lost",
                            "ended: lost, game-over screen",
+                           "retry: Level 3",
+                           "zone: Ambush",
                            "Sentry A died (any-entity death event)",
                            "Sentry B died (any-entity death event)",
                        });
@@ -382,11 +424,13 @@ TEST(DemoRoad, TheRoadRecordingPlaysTheWholeRoad) {
 
   // The player runs forward, its speed ramping up, and reports where it is at every event.
   ExpectRunsForward(transcript.Statuses());
-  // Level 1: the drag swerves it two metres to the left and to the right, and back.
+  // Level 1: the drag swerves it two metres to the left, past the pit, and to
+  // the right into the wall; level 3's swerve takes it two metres right round its pit.
   const Travel& swerve = motion.Player(0);
   EXPECT_NEAR(swerve.low.x, -2.0f, 0.1f);
-  EXPECT_NEAR(swerve.high.x, 2.0f, 0.1f);
+  EXPECT_GT(swerve.high.x, 0.5f);
   EXPECT_LT(swerve.high.x - swerve.low.x, 2.0f * demo::kSwerveLimitMetres) << "held within the track";
+  EXPECT_NEAR(motion.Player(2).high.x, 2.0f, 0.1f);
   // The pile on the backpack swayed with the swerve and settled once the run went straight.
   EXPECT_GT(motion.MaxLean(0), 5.0f);
   EXPECT_LT(motion.LastLean(0), 0.5f);
@@ -461,11 +505,14 @@ TEST(DemoRoad, TheScriptedPlayerRecordsTheRoadRecording) {
   ExpectInOrder(moves, {
                            "taps StartButton at (540, 660)",
                            "drags from (540, 600) left, right and back: a swerve",
+                           "drags from (540, 600) back to the middle of the road",
+                           "reads 0 kills and 0 points on the level-complete screen",
                            "swipes left from (540, 900)",
                            "swipes right from (540, 900)",
                            "swipes right from (540, 900)",
                            "swipes left from (540, 900)",
-                           "taps Return fire in the level at (76, 660)",
+                           "taps Return fire in the level at (236, 972)",
+                           "drags from (540, 600) right round the pit and back",
                            "is back at the first level's menu: the road is done",
                        });
   const std::string kept = ReadFile(demo::HeadlessDemo::RoadRecordingPath());

@@ -1,7 +1,6 @@
 // The demo levels' wiring under play that outlives its actors, and the
 // layout of their first screen.
 
-#include "demo/Cue.h"
 #include "demo/Levels.h"
 #include "ec/FightingComponent.h"
 #include "ec/LifeComponent.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
+#include "flow/PointOfInterest.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +19,12 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-demo::Cue& CueNamed(engine::World& world, const char* name) {
-  engine::SceneObject* object = world.Find(name);
-  EXPECT_NE(object, nullptr) << name;
-  return *object->GetComponent<demo::Cue>();
+// The player running through the zone of `name`, as its trigger would report it.
+void RunThrough(engine::World& world, const char* name) {
+  engine::SceneObject* zone = world.Find(name);
+  ASSERT_NE(zone, nullptr) << name;
+  zone->GetComponent<GameFramework::POI::PointOfInterest>()->HandlePOI(*world.FindWithTag("Player"),
+                                                                       GameFramework::TriggerType::Enter);
 }
 
 TEST(LevelsTest, SkirmishAfterTheScoutIsGoneSkipsIt) {
@@ -34,14 +36,13 @@ TEST(LevelsTest, SkirmishAfterTheScoutIsGoneSkipsIt) {
   const engine::Ref<engine::SceneObject> scout(world.Find("Scout"));
   const engine::Ref<GameFramework::EC::FightingComponent> sergeant(
       world.Find("Sergeant")->GetComponent<GameFramework::EC::FightingComponent>());
-  demo::Cue& skirmish = CueNamed(world, "Skirmish");
-  for (int i = 0; i < 3; ++i) skirmish.Fire();  // 40 damage each: the scout dies
+  for (int i = 0; i < 3; ++i) RunThrough(world, "Skirmish Ground");  // 40 damage each: the scout dies
   world.Run(120, kFrame);
   ASSERT_EQ(scout.Get(), nullptr) << "the scout is destroyed after its death";
 
-  CueNamed(world, "Field medic").Fire();
+  RunThrough(world, "Field Hospital");
   ASSERT_TRUE(sergeant->Owner().GetComponent<GameFramework::EC::LifeComponent>()->IsAlive());
-  skirmish.Fire();
+  RunThrough(world, "Skirmish Ground");
   world.Step(kFrame);
   EXPECT_FALSE(sergeant->IsFighting()) << "no fight with a soldier who is gone";
 }

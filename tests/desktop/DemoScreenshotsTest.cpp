@@ -106,12 +106,12 @@ TEST_F(DemoScreenshotsTest, TheReplayedRoadWritesAShotOfEachLevelEvent) {
   ASSERT_TRUE(game.Done());
 
   EXPECT_EQ(ShotNames(), (std::vector<std::string>{
-                             "01-level-1-menu.png", "02-level-1-playing.png", "03-level-1-painted.png",
-                             "04-level-1-tank.png", "05-level-1-level-complete.png", "06-level-2-menu.png",
-                             "07-level-2-playing.png", "08-level-2-treasure.png", "09-level-3-menu.png",
-                             "10-level-3-playing.png", "11-level-3-game-over.png", "12-level-3-menu.png",
-                             "13-level-3-playing.png", "14-level-3-paused.png", "15-level-3-level-complete.png",
-                             "16-level-1-menu.png"}));
+                             "01-level-1-menu.png", "02-level-1-playing.png", "03-level-1-respawned.png",
+                             "04-level-1-painted.png", "05-level-1-tank.png", "06-level-1-level-complete.png",
+                             "07-level-2-menu.png", "08-level-2-playing.png", "09-level-2-treasure.png",
+                             "10-level-3-menu.png", "11-level-3-playing.png", "12-level-3-game-over.png",
+                             "13-level-3-menu.png", "14-level-3-playing.png", "15-level-3-paused.png",
+                             "16-level-3-level-complete.png", "17-level-1-menu.png"}));
 
   // Each shot shows its screen's backdrop over the sky; play shows the bare sky.
   const struct {
@@ -119,12 +119,13 @@ TEST_F(DemoScreenshotsTest, TheReplayedRoadWritesAShotOfEachLevelEvent) {
     GameCanvas screen;  // the HUD has no backdrop
   } shotScreens[] = {{"01-level-1-menu.png", GameCanvas::Menu},
                      {"02-level-1-playing.png", GameCanvas::HUD},
-                     {"03-level-1-painted.png", GameCanvas::HUD},
-                     {"04-level-1-tank.png", GameCanvas::HUD},
-                     {"05-level-1-level-complete.png", GameCanvas::LevelComplete},
-                     {"08-level-2-treasure.png", GameCanvas::Treasure},
-                     {"11-level-3-game-over.png", GameCanvas::GameOver},
-                     {"14-level-3-paused.png", GameCanvas::Pause}};
+                     {"03-level-1-respawned.png", GameCanvas::HUD},
+                     {"04-level-1-painted.png", GameCanvas::HUD},
+                     {"05-level-1-tank.png", GameCanvas::HUD},
+                     {"06-level-1-level-complete.png", GameCanvas::LevelComplete},
+                     {"09-level-2-treasure.png", GameCanvas::Treasure},
+                     {"12-level-3-game-over.png", GameCanvas::GameOver},
+                     {"15-level-3-paused.png", GameCanvas::Pause}};
   for (const auto& shot : shotScreens) {
     SCOPED_TRACE(shot.file);
     const SDL_Color expected = shot.screen == GameCanvas::HUD ? ToSdlColor(sky) : ShadedSky(shot.screen);

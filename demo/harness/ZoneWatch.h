@@ -1,0 +1,66 @@
+#pragma once
+// Reports what the level's zones and pieces do as the player meets them: a
+// point of interest it runs through, a boost pad taken, a hazard touched, the
+// checkpoint reached and a respawn there. The zones raise their event on every
+// contact, stays included, so a zone reads as one pass while its contacts
+// follow each other closely; the pieces' contact counts and the activated
+// checkpoint it compares with the last frame's.
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class Accelerator;
+class Inhibitor;
+
+namespace engine {
+class SceneObject;
+class World;
+}  // namespace engine
+namespace GameFramework {
+class Checkpoint;
+}
+
+namespace demo {
+
+class ZoneWatch {
+ public:
+  using LineSink = std::function<void(const std::string&)>;
+
+  explicit ZoneWatch(LineSink report) : report_(std::move(report)) {}
+
+  // Finds the level's zones, pieces and player.
+  void Watch(engine::World& world);
+  void AfterFrame();
+
+ private:
+  struct Zone {
+    std::string name;
+    std::uint64_t lastContact = 0;  // frame of the last contact
+    bool contactThisFrame = false;
+    engine::ScopedConnection connection;
+  };
+  template <class Piece>
+  struct Counted {
+    engine::Ref<Piece> piece;
+    std::int32_t contacts = 0;
+  };
+
+  void ReportZones();
+  void ReportPieces();
+  void ReportCheckpoint();
+
+  LineSink report_;
+  std::vector<Zone> zones_;
+  std::vector<Counted<Accelerator>> pads_;
+  std::vector<Counted<Inhibitor>> hazards_;
+  engine::Ref<GameFramework::Checkpoint> checkpoint_;
+  engine::Ref<engine::SceneObject> player_;
+  float lastZ_ = 0.0f;
+};
+
+}  // namespace demo
