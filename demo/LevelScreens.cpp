@@ -7,9 +7,12 @@
 #include "engine/presentation/AudioSource.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "ui/DebugCanvas.h"
 #include "ui/GameOverCanvas.h"
+#include "ui/HUDCanvas.h"
+#include "ui/LevelProgressSlider.h"
 #include "ui/LevelCompleteCanvas.h"
 #include "ui/LevelNumberCanvas.h"
 #include "ui/MenuCanvas.h"
@@ -42,7 +45,8 @@ const UiRect kTitle{{0.0f, 500.0f}, {900.0f, 160.0f}};
 // Below the menu's column of side buttons and their state labels.
 const UiRect kMenuTitle{{0.0f, 300.0f}, {900.0f, 160.0f}};
 // Above the other screens' titles, so that an end screen over the HUD stays readable.
-const UiRect kHudStrip{{0.0f, -300.0f}, {900.0f, 120.0f}, kTop};
+const UiRect kHealthBar{{0.0f, -260.0f}, {800.0f, 50.0f}, kTop};
+const UiRect kProgressBar{{0.0f, -340.0f}, {800.0f, 30.0f}, kTop};
 
 // Colours and type sizes, for a window at the screen's size. The screens are
 // see-through enough to show the level behind them.
@@ -50,7 +54,6 @@ constexpr int kTitleSize = 88;
 constexpr int kCaptionSize = 56;
 constexpr int kSmallSize = 30;
 const engine::Color kMenuShade{0.04f, 0.07f, 0.2f, 0.55f};
-const engine::Color kHudBar{0.04f, 0.07f, 0.2f, 0.6f};
 const engine::Color kWonShade{0.05f, 0.35f, 0.15f, 0.78f};
 const engine::Color kLostShade{0.45f, 0.05f, 0.05f, 0.78f};
 const engine::Color kTreasureShade{0.35f, 0.22f, 0.02f, 0.8f};
@@ -73,7 +76,7 @@ class ScreensBuilder {
  public:
   ScreensBuilder(ObjectBuilder ui, UIManager& manager) : ui_(ui), manager_(manager) {}
 
-  void Build() {
+  HudParts Build() {
     // The canvas order is level data others rely on: the second child hosts target reticles during play.
     Menu();
     Hud();
@@ -83,6 +86,7 @@ class ScreensBuilder {
     Treasure();
     Pause();
     Debug();
+    return parts_;
   }
 
  private:
@@ -125,8 +129,19 @@ class ScreensBuilder {
 
   void Hud() {
     ObjectBuilder hud = Canvas("HUD", GameCanvas::HUD, kPlayOrder);
-    hud.Child("Bar").Rect(kHudStrip).With(Backdrop(kHudBar));
-    hud.Label("Progress", "Run to the end of the track", kHudStrip).With(Font(kCaptionSize));
+    auto& screen = hud.Add<HUDCanvas>([this](HUDCanvas& h) {
+      h.uIManager = &manager_;
+      h.needsPlayerHealthBar = true;
+    });
+    ObjectBuilder health = hud.Child("HealthBar").Rect(kHealthBar);
+    health.Add<engine::Slider>([](engine::Slider& slider) { slider.SetMaxValue(100.0f); });
+    screen.healthBar = &health.Object();
+    screen.sliderFillArea = &health.Child("Fill").FullRect().Object();
+    ObjectBuilder progress = hud.Child("ProgressSlider").Rect(kProgressBar);
+    progress.Add<engine::Slider>();
+    parts_.hud = &screen;
+    parts_.progress = &progress.Add<LevelProgressSlider>(
+        [](LevelProgressSlider& p) { p.valueToProgress = TrackableValues::ZPosition; });
   }
 
   void LevelComplete() {
@@ -208,11 +223,12 @@ class ScreensBuilder {
 
   ObjectBuilder ui_;
   UIManager& manager_;
+  HudParts parts_;
 };
 
 }  // namespace
 
-void BuildLevelScreens(SceneBuilder& scene) {
+HudParts BuildLevelScreens(SceneBuilder& scene) {
   // Before the UI manager, which would otherwise make one of its own.
   scene.Object("EventSystem").Add<engine::EventSystem>();
   ObjectBuilder ui = scene.Object("UI").Tag("UIManager");
@@ -220,7 +236,7 @@ void BuildLevelScreens(SceneBuilder& scene) {
   ui.Add<engine::Animator>([](engine::Animator& animator) {
     animator.SetCurrentClips(0, {engine::AnimationClip{"Menu Out", 0.5f}});
   });
-  ScreensBuilder(ui, ui.Add<UIManager>()).Build();
+  return ScreensBuilder(ui, ui.Add<UIManager>()).Build();
 }
 
 }  // namespace demo

@@ -25,6 +25,8 @@
 #include "engine/scene/World.h"
 #include "flow/PlayerController.h"
 #include "input/Tapping.h"
+#include "ui/HUDCanvas.h"
+#include "ui/LevelProgressSlider.h"
 
 #include <memory>
 #include <string>
@@ -44,6 +46,7 @@ using GameFramework::EC::VFXComponent;
 // What every level has; the parts are valid during the recipe only.
 struct LevelBase {
   PlayerParts player;
+  GameFramework::UI::LevelProgressSlider* progress = nullptr;
 };
 
 LevelBase BuildLevelBase(SceneBuilder& scene, const std::string& theme, float trackEnd) {
@@ -51,7 +54,7 @@ LevelBase BuildLevelBase(SceneBuilder& scene, const std::string& theme, float tr
   ObjectBuilder camera = scene.Object("Main Camera").Tag("MainCamera").At({0.0f, 6.0f, -10.0f}).Turned({20.0f, 0.0f, 0.0f});
   camera.Add<engine::Camera>();
   camera.Add<FollowCamera>();
-  BuildLevelScreens(scene);
+  const HudParts hud = BuildLevelScreens(scene);
   // Taps reach the level through the camera's ray: a crate standing in the level fires on them.
   scene.Object("Tap Input").Add<GameFramework::InputFramework::Tapping>();
   ObjectBuilder music = scene.Object("Music").Tag("MusicManager");
@@ -61,6 +64,11 @@ LevelBase BuildLevelBase(SceneBuilder& scene, const std::string& theme, float tr
   });
   LevelBase base;
   base.player = BuildPlayer(scene, trackEnd);
+  hud.hud->life = *base.player.life;
+  base.progress = hud.progress;
+  base.progress->targetObject = *base.player.object;
+  // Past where the run stops: on a level without a finish line the slider only shows the way.
+  base.progress->endTrackedValue = trackEnd + 1.0f;
   return base;
 }
 
@@ -117,9 +125,7 @@ void BuildRoad(SceneBuilder& scene, const PlayerParts& player) {
   BuildSpeedPad(scene, 33.0f);
   BuildSizePad(scene, 35.0f);
   BuildStunBar(scene, 37.0f);
-  // The player's controller ends the level, so that the level-complete screen counts the kills up.
-  Wire(BuildFinishLine(scene, kLevel1Finish), *player.controller,
-       [](GameFramework::PlayerController& controller) { controller.DelayedEndGame(0.5f); });
+  BuildFinishLine(scene, kLevel1Finish);
 }
 
 }  // namespace
@@ -138,6 +144,8 @@ void BuildLevel1(engine::World& world, const LevelTemplates& templates) {
   const SoldierParts riflemanB = BuildSoldier(scene, {"Rifleman B", {4.0f, 0.0f, 20.0f}, 100.0f});
   const SoldierParts gunner = BuildSoldier(scene, {"Gunner", {-4.0f, 0.0f, 26.0f}, 120.0f});
   BuildRoad(scene, level.player);
+  // The slider ends the level as the player crosses the finish line.
+  level.progress->endTrackedValue = kLevel1Finish;
 
   Moment& gunnerFires = BuildEventZone(scene, "Gunner's Sight", 10.0f);
   Fire(gunnerFires, *gunner.effects);

@@ -68,9 +68,9 @@ void BuildCheckpoint(SceneBuilder& scene, float z) {
   });
 }
 
-engine::EventList<>& BuildFinishLine(SceneBuilder& scene, float z) {
+void BuildFinishLine(SceneBuilder& scene, float z) {
   ObjectBuilder line = Band(scene, "Finish Line", z, looks::kFinishLine);
-  return Poi(line, Action(POIAction::CallEvent)).pointOfInterestInfos.front().eventToCall;
+  Poi(line, Action(POIAction::CallEvent));
 }
 
 void BuildSpeedPad(SceneBuilder& scene, float z) {

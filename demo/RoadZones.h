@@ -23,8 +23,8 @@ void BuildStartGate(builder::SceneBuilder& scene, float z, GameFramework::InputF
                     int info);
 // Once passed, a lost level puts the player back here.
 void BuildCheckpoint(builder::SceneBuilder& scene, float z);
-// The line across the road where the level is won: the level wires the end to its list.
-engine::EventList<>& BuildFinishLine(builder::SceneBuilder& scene, float z);
+// The line across the road where the level is won; the progress slider ends it, the zone marks it.
+void BuildFinishLine(builder::SceneBuilder& scene, float z);
 
 void BuildSpeedPad(builder::SceneBuilder& scene, float z);
 void BuildSizePad(builder::SceneBuilder& scene, float z);

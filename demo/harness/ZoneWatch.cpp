@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "flow/Checkpoint.h"
 #include "flow/PointOfInterest.h"
+#include "ui/LevelProgressSlider.h"
 
 namespace demo {
 
@@ -53,6 +54,10 @@ void ZoneWatch::Watch(engine::World& world) {
     hazards_.push_back({hazard, hazard->NumberOfCollisions()});
   }
   checkpoint_ = GameFramework::Checkpoint::ActivatedCheckpoint();
+  const std::vector<GameFramework::UI::LevelProgressSlider*> sliders =
+      world.FindObjectsOfType<GameFramework::UI::LevelProgressSlider>();
+  progress_ = sliders.empty() ? nullptr : sliders.front();
+  progressDone_ = false;
   player_ = world.FindWithTag("Player");
   if (const engine::SceneObject* player = player_.Get()) lastZ_ = player->GetTransform().Position().z;
 }
@@ -61,6 +66,14 @@ void ZoneWatch::AfterFrame() {
   ReportZones();
   ReportPieces();
   ReportCheckpoint();
+  ReportProgress();
+}
+
+void ZoneWatch::ReportProgress() {
+  const GameFramework::UI::LevelProgressSlider* progress = progress_.Get();
+  if (!progress || progressDone_ || !progress->IsLevelComplete()) return;
+  progressDone_ = true;
+  report_("progress slider at its end: the level is won");
 }
 
 void ZoneWatch::ReportZones() {

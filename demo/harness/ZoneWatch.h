@@ -1,7 +1,8 @@
 #pragma once
 // Reports what the level's zones and pieces do as the player meets them: a
 // point of interest it runs through, a boost pad taken, a hazard touched, the
-// checkpoint reached and a respawn there. The zones raise their event on every
+// checkpoint reached and a respawn there, and the progress slider reaching
+// its end. The zones raise their event on every
 // contact, stays included, so a zone reads as one pass while its contacts
 // follow each other closely; the pieces' contact counts and the activated
 // checkpoint it compares with the last frame's.
@@ -23,7 +24,10 @@ class World;
 }  // namespace engine
 namespace GameFramework {
 class Checkpoint;
+namespace UI {
+class LevelProgressSlider;
 }
+}  // namespace GameFramework
 
 namespace demo {
 
@@ -53,6 +57,7 @@ class ZoneWatch {
   void ReportZones();
   void ReportPieces();
   void ReportCheckpoint();
+  void ReportProgress();
 
   LineSink report_;
   std::vector<Zone> zones_;
@@ -61,6 +66,8 @@ class ZoneWatch {
   engine::Ref<GameFramework::Checkpoint> checkpoint_;
   engine::Ref<engine::SceneObject> player_;
   float lastZ_ = 0.0f;
+  engine::Ref<GameFramework::UI::LevelProgressSlider> progress_;
+  bool progressDone_ = false;
 };
 
 }  // namespace demo

@@ -327,8 +327,8 @@ TEST(DemoRoad, TheRoadRecordingPlaysTheWholeRoad) {
 
   // Level 1: the start gate hands the controls to the swerve; the wall past
   // the checkpoint loses the run, which goes on from the checkpoint; each gate,
-  // pad and hazard acts once, and what runs out is undone; the finish line
-  // ends the level.
+  // pad and hazard acts once, and what runs out is undone; at the finish line
+  // the progress slider ends the level.
   ExpectInOrder(lines, {
                            "started: Level 1",
                            "zone: Start Gate",
@@ -362,6 +362,7 @@ TEST(DemoRoad, TheRoadRecordingPlaysTheWholeRoad) {
                            "tank model off",
                            "shield down",
                            "zone: Finish Line",
+                           "progress slider at its end: the level is won",
                            "ended: won, level-complete screen",
                        });
   std::vector<std::string> coins;

@@ -19,19 +19,21 @@ constexpr int kScreenHeight = 1920;
 // The start button: 600 x 180 at 300 pixels below the centre, in window pixels (y down).
 constexpr int kStartX = kScreenWidth / 2;
 constexpr int kStartY = kScreenHeight / 2 + 300;
-// The menu's title strip, 160 high at 500 pixels above the centre; the
-// menu's sound toggle reaches into its right end.
+// The menu's title strip, 160 high at 300 pixels above the centre, below the
+// menu's side buttons and their labels.
 constexpr int kTitleTop = kScreenHeight / 2 - 300 - 80;
 constexpr int kTitleBottom = kScreenHeight / 2 - 300 + 80;
-// The HUD's strip, 120 high at 300 pixels below the top.
-constexpr int kHudTop = 300 - 60;
-constexpr int kHudBottom = 300 + 60;
+// The HUD's health bar, 50 high at 260 pixels below the top.
+constexpr int kHudTop = 260 - 20;
+constexpr int kHudBottom = 260 + 20;
 constexpr int kInkLeft = 90;
 constexpr int kInkRight = 740;
 // Under the menu and left of its toggles, where only the sky lies behind it.
 constexpr int kSkyX = 40;
 constexpr int kSkyY = 600;
 const SDL_Color kWhite{255, 255, 255, 255};
+// What the window fills a slider's value with.
+const SDL_Color kSliderFill = ToSdlColor({0.35f, 0.8f, 0.35f, 1.0f});
 
 class DemoWindowTest : public ::testing::Test {
  protected:
@@ -132,7 +134,7 @@ TEST_F(DemoWindowTest, ClickOnTheStartButtonBringsTheHudAndTakesTheMenuAway) {
   const SDL_Color button = ColorOf<engine::Image>("StartButton");
   const SDL_Color titleInk = MenuTitleInk();
   ASSERT_GT(InkWidth(Capture(), kTitleTop, kTitleBottom, titleInk), 0);
-  EXPECT_EQ(InkWidth(Capture(), kHudTop, kHudBottom, kWhite), 0);
+  EXPECT_EQ(InkWidth(Capture(), kHudTop, kHudBottom, kSliderFill), 0);
   Click(kStartX, kStartY);
   // The menu plays its way out for a second of game time after the tap.
   for (int frame = 0; frame < 90; ++frame) ASSERT_TRUE(app.Frame());
@@ -141,8 +143,8 @@ TEST_F(DemoWindowTest, ClickOnTheStartButtonBringsTheHudAndTakesTheMenuAway) {
   EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
   EXPECT_FALSE(ColorNear(frame.At(kStartX, kStartY), button, 40));
   EXPECT_EQ(InkWidth(frame, kTitleTop, kTitleBottom, titleInk), 0);
-  // "Run to the end of the track" across the HUD's strip.
-  EXPECT_GT(InkWidth(frame, kHudTop, kHudBottom, kWhite), 400);
+  // The health bar full across the HUD.
+  EXPECT_GT(InkWidth(frame, kHudTop, kHudBottom, kSliderFill), 400);
 }
 
 }  // namespace
