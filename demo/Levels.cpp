@@ -1,7 +1,7 @@
 #include "demo/Levels.h"
 
 #include "builder/SceneBuilder.h"
-#include "demo/Cue.h"
+#include "demo/ArtilleryCaller.h"
 #include "demo/GameManagerObject.h"
 #include "demo/LevelActors.h"
 #include "demo/LevelScreens.h"
@@ -20,7 +20,13 @@
 #include "engine/core/Ref.h"
 #include "engine/presentation/AudioClip.h"
 #include "engine/presentation/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/presentation/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "game/ArtilleryHitComponent.h"
+#include "game/Reticle.h"
+#include "game/TargetReticle.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/scene/World.h"
 #include "flow/PlayerController.h"
@@ -55,7 +61,7 @@ LevelBase BuildLevelBase(SceneBuilder& scene, const std::string& theme, float tr
   camera.Add<engine::Camera>();
   camera.Add<FollowCamera>();
   const HudParts hud = BuildLevelScreens(scene);
-  // Taps reach the level through the camera's ray: a crate standing in the level fires on them.
+  // Taps reach the level through the camera's ray: a tap on a soldier calls the artillery onto it.
   scene.Object("Tap Input").Add<GameFramework::InputFramework::Tapping>();
   ObjectBuilder music = scene.Object("Music").Tag("MusicManager");
   music.Add<engine::AudioSource>([](engine::AudioSource& source) { source.loop = true; });
@@ -72,11 +78,49 @@ LevelBase BuildLevelBase(SceneBuilder& scene, const std::string& theme, float tr
   return base;
 }
 
-// Stands in the level as a crate; a tap on it runs the returned list.
-engine::EventList<>& BuildTappedCrate(SceneBuilder& scene, const char* name, const engine::Vector3& position) {
-  ObjectBuilder crate = scene.Object(name).At(position);
-  crate.Box({1.0f, 1.0f, 1.0f}).With(Solid(engine::MeshShape::Box, looks::kCrate));
-  return crate.Add<Cue>().onFire;
+// The shell the artillery fires: a burst of particles flying straight along its forward into what it hits.
+engine::Ref<engine::SceneObject> BuildShellTemplate(SceneBuilder& scene) {
+  ObjectBuilder shell = scene.Template(ArtilleryHitComponent::kArtilleryShellName);
+  shell.Add<engine::ParticleSystem>([](engine::ParticleSystem& system) {
+    system.main.looping = false;
+    system.main.duration = 1.0f;
+    system.main.startLifetime = 1.5f;
+    system.main.startSpeed = 20.0f;
+    system.emission.rateOverTime = 0.0f;
+    system.emission.bursts = {{0.0f, 6}};
+    system.collision.enabled = true;
+  });
+  return shell.Object();
+}
+
+// What a target shows on the UI while it is ahead: a square frame with a pulsing ring.
+engine::Ref<engine::SceneObject> BuildReticleTemplate(SceneBuilder& scene) {
+  ObjectBuilder reticle = scene.Template("Reticle");
+  // Anchored at the screen's lower left, where the target places it by its screen point.
+  reticle.Rect({0.0f, 0.0f}, {100.0f, 100.0f}, {0.0f, 0.0f}).Add<engine::Image>([](engine::Image& image) {
+    image.color = looks::kReticle;
+    image.raycastTarget = false;
+  });
+  reticle.Add<Reticle>();
+  reticle.Child("Ring").Rect({0.0f, 0.0f}, {100.0f, 100.0f}).Add<engine::Image>([](engine::Image& image) {
+    image.color = looks::kReticleRing;
+    image.raycastTarget = false;
+  });
+  return reticle.Object();
+}
+
+// A soldier the player can call the artillery onto: framed by a reticle
+// while ahead, killed and counted by a shell's hit.
+void Targetable(const SoldierParts& soldier, const LevelTemplates& templates) {
+  ObjectBuilder target(soldier.entity->Owner());
+  target.Box({1.0f, 2.0f, 1.0f}).Get<engine::BoxCollider>()->center = {0.0f, 1.0f, 0.0f};
+  target.Add<TargetReticle>([&](TargetReticle& reticle) {
+    reticle.reticleTemplate = templates.reticle;
+    reticle.boundsCollider = target.Get<engine::BoxCollider>();
+  });
+  auto& hits = *target.Get<ArtilleryHitComponent>();
+  Wire(hits.onArtillaryCollision, *soldier.life, [](LifeComponent& life) { life.TakeDamage(life.Health()); });
+  Wire(hits.onArtillaryCollision, hits, [](ArtilleryHitComponent& hit) { hit.DestroyColliders(); });
 }
 
 using Moment = engine::EventList<>;
@@ -132,7 +176,7 @@ void BuildRoad(SceneBuilder& scene, const PlayerParts& player) {
 
 LevelTemplates BuildLevelTemplates(engine::World& world) {
   SceneBuilder scene(world);
-  return {BuildRewardBoardTemplate(scene)};
+  return {BuildRewardBoardTemplate(scene), BuildShellTemplate(scene), BuildReticleTemplate(scene)};
 }
 
 void BuildLevel1(engine::World& world, const LevelTemplates& templates) {
@@ -182,7 +226,7 @@ void BuildLevel2(engine::World& world) {
   Wire(medic, *sergeant.life, [](LifeComponent& life) { life.Revive(); });
 }
 
-void BuildLevel3(engine::World& world) {
+void BuildLevel3(engine::World& world, const LevelTemplates& templates) {
   SceneBuilder scene(world);
   const LevelBase level = BuildLevelBase(scene, "Theme of the Pass", kTrackEnd);
   BuildTrack(scene, looks::kPass, kTrackEnd);
@@ -201,9 +245,10 @@ void BuildLevel3(engine::World& world) {
   Fire(ambush, *sentryB.effects);
   Hurt(ambush, level.player, 30.0f);
 
-  Moment& returnFire = BuildTappedCrate(scene, "Return fire", {-3.0f, 0.5f, 10.0f});
-  Hit(returnFire, *sentryA.life, 100.0f);
-  Hit(returnFire, *sentryB.life, 100.0f);
+  Targetable(sentryA, templates);
+  Targetable(sentryB, templates);
+  scene.Object("Artillery").Add<ArtilleryCaller>(
+      [&templates](ArtilleryCaller& artillery) { artillery.shellTemplate = templates.artilleryShell; });
 }
 
 }  // namespace demo

@@ -19,8 +19,9 @@
 //            reward-multiplier board and the treasure screen comes first.
 //   Level 3: a mule wanders the walkable floor; an ambush hurts the player; a
 //            pit across the middle of the road loses the run unless a swerve
-//            takes the player round it; return fire (a tap on its crate)
-//            kills the sentries and the run ends on the board.
+//            takes the player round it; reticles frame the sentries ahead,
+//            and a tap on one calls an artillery shell whose hit kills it
+//            and counts; the run ends on the board.
 
 #include "engine/core/Ref.h"
 
@@ -35,12 +36,14 @@ namespace demo {
 // made once for the run rather than by a recipe that runs on every load.
 struct LevelTemplates {
   engine::Ref<engine::SceneObject> rewardMultiplierBoard;
+  engine::Ref<engine::SceneObject> artilleryShell;
+  engine::Ref<engine::SceneObject> reticle;
 };
 
 LevelTemplates BuildLevelTemplates(engine::World& world);
 
 void BuildLevel1(engine::World& world, const LevelTemplates& templates);
 void BuildLevel2(engine::World& world);
-void BuildLevel3(engine::World& world);
+void BuildLevel3(engine::World& world, const LevelTemplates& templates);
 
 }  // namespace demo

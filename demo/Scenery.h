@@ -30,6 +30,9 @@ inline constexpr engine::Color kFinishLine{0.1f, 0.1f, 0.1f, 1.0f};
 inline constexpr engine::Color kWall{0.55f, 0.5f, 0.48f, 1.0f};
 inline constexpr engine::Color kSpikes{0.75f, 0.75f, 0.8f, 1.0f};
 inline constexpr engine::Color kPit{0.05f, 0.04f, 0.04f, 1.0f};
+// The reticles framing the artillery's targets.
+inline constexpr engine::Color kReticle{1.0f, 0.2f, 0.1f, 0.25f};
+inline constexpr engine::Color kReticleRing{1.0f, 0.85f, 0.2f, 0.7f};
 inline constexpr engine::Color kMule{0.5f, 0.35f, 0.2f, 1.0f};
 inline constexpr engine::Color kCrate{0.65f, 0.45f, 0.2f, 1.0f};
 // The ground of each level's land.

@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
+#include "game/ArtilleryHitComponent.h"
 #include "ui/UIManager.h"
 
 #include <charconv>
@@ -90,6 +91,7 @@ void LevelObserver::OnAnyEntityDie(GameFramework::EC::Entity* dead, engine::Scen
 void LevelObserver::WatchLevelObjects() {
   levelConnections_.clear();
   WatchEntities();
+  WatchArtillery();
   WatchEffects();
   playerEffects_.Watch(world_);
   zones_.Watch(world_);
@@ -136,6 +138,15 @@ void LevelObserver::WatchEffects() {
         Report("effect " + stopped.Owner().Name() + " of " + owner + " played out");
       }));
     }
+  }
+}
+
+void LevelObserver::WatchArtillery() {
+  for (ArtilleryHitComponent* target : world_.FindObjectsOfType<ArtilleryHitComponent>()) {
+    // The target's own list, which goes with it.
+    target->onArtillaryCollision.AddListener([this, name = target->Owner().Name()] {
+      Report("artillery hit " + name + ": kill count " + std::to_string(ArtilleryHitComponent::DestroyedEnemies));
+    });
   }
 }
 

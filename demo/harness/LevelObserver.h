@@ -3,8 +3,8 @@
 // the game: every level loaded, its menu freezing the game, the start, the
 // menu giving way to play, the end (won or lost, by the end screen it shows),
 // next level, retry, pause and resume; and what happens to the level's
-// entities: hits, fights, deaths (the static death event), revivals and
-// effects played out; what the road's gates and pickups do to the player
+// entities: hits, fights, deaths (the static death event), revivals,
+// artillery hits with the kill count, and effects played out; what the road's gates and pickups do to the player
 // (PlayerEffectWatch); and the zones, pads, hazards and checkpoint the player
 // meets (ZoneWatch). It hears the engine's scene-loaded event, the game
 // manager's onGameStart and the
@@ -56,6 +56,7 @@ class LevelObserver {
   void WatchEntities();
   void ReportHit(const engine::Ref<GameFramework::EC::LifeComponent>& life, float damage);
   void WatchEffects();
+  void WatchArtillery();
   bool Shown(GameFramework::UI::GameCanvas kind) const;
   std::string EndScreen() const;
   std::string LevelName(int buildIndex) const;

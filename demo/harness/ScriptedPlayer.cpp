@@ -40,6 +40,7 @@ constexpr float kPixelsPerMetre = 120.0f;  // a third of the screen's width is a
 // Past the first level's checkpoint, where the player runs again after the wall.
 constexpr float kCheckpointZ = 14.0f;
 constexpr float kSwipePixels = 200.0f;
+constexpr engine::Vector3 kBodyMiddle{0.0f, 1.0f, 0.0f};
 
 std::string Point(const engine::Vector2& point) {
   char text[48];
@@ -93,8 +94,9 @@ void ScriptedPlayer::WriteScript() {
   Then(menuUp(2), kLook, tap(GameCanvas::Menu, "StartButton"));
   Then(shown(GameCanvas::HUD), kGlance, tap(GameCanvas::Debug, "Pause"));
   Then(shown(GameCanvas::Pause), kLook, tap(GameCanvas::Pause, "Resume"));
-  Then(meanwhile, kGlance, [this] { TapInLevel("Return fire"); });
+  Then(meanwhile, kGlance, [this] { TapInLevel("Sentry A"); });
   Then(meanwhile, kGlance, [this] { Swerve("right round the pit and back", {240.0f, -240.0f}, kAroundHold); });
+  Then([this] { return DragOver(); }, kGlance, [this] { TapInLevel("Sentry B"); });
   Then(shown(GameCanvas::LevelComplete), kLook, tap(GameCanvas::LevelComplete, "NextLevel"));
 
   Then(menuUp(0), kLook, [this] { Say("is back at the first level's menu: the road is done"); });
@@ -218,7 +220,8 @@ void ScriptedPlayer::TapInLevel(std::string_view name) {
     Say("finds no " + std::string(name) + " to tap in the level");
     return;
   }
-  const engine::Vector3 screen = camera->WorldToScreenPoint(object->GetTransform().Position());
+  // At the middle of its body, which stands on the object's origin.
+  const engine::Vector3 screen = camera->WorldToScreenPoint(object->GetTransform().Position() + kBodyMiddle);
   const engine::Vector2 point{std::round(screen.x), std::round(screen.y)};
   const std::uint64_t frame = engine::Time::FrameCount() + 1;
   input_.PointerDown(frame, point);

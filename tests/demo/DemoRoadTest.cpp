@@ -24,6 +24,7 @@
 #include "flow/LevelManager.h"
 #include "flow/PlayerController.h"
 #include "game/ArtilleryHitComponent.h"
+#include "game/TargetReticle.h"
 #include "input/Tapping.h"
 #include "ui/UIManager.h"
 
@@ -186,6 +187,13 @@ class MotionWatch {
     for (const char* name : {"Scout", "Sergeant", "Mule", "Shield"}) {
       if (const engine::SceneObject* object = world.Find(name)) objects_[name].See(object->GetTransform().Position());
     }
+    for (const char* name : {"Sentry A", "Sentry B"}) {
+      const engine::SceneObject* object = world.Find(name);
+      const TargetReticle* target = object ? object->GetComponent<TargetReticle>() : nullptr;
+      const engine::SceneObject* reticle = target ? target->Rp() : nullptr;
+      const engine::Transform* ring = reticle ? reticle->GetTransform().GetChild(0) : nullptr;
+      if (ring && ring->Owner().ActiveInHierarchy()) ++framed_[name];
+    }
     const engine::SceneObject* player = world.FindWithTag("Player");
     if (!player) return;
     const engine::Transform& transform = player->GetTransform();
@@ -205,6 +213,8 @@ class MotionWatch {
 
   const Travel& Object(const std::string& name) { return objects_[name]; }
   const Travel& Player(int buildIndex) { return playerByLevel_[buildIndex]; }
+  // Frames of play in which the reticle of the object of `name` showed its ring.
+  int FramedFrames(const std::string& name) { return framed_[name]; }
   // How far, in degrees, the backpack's pile leaned at most, and at the level's last frame of play.
   float MaxLean(int buildIndex) { return maxLean_[buildIndex]; }
   float LastLean(int buildIndex) { return lastLean_[buildIndex]; }
@@ -222,6 +232,7 @@ class MotionWatch {
   std::map<int, Travel> playerByLevel_;
   std::map<int, std::vector<float>> turns_;
   std::map<int, float> maxLean_;
+  std::map<std::string, int> framed_;
   std::map<int, float> lastLean_;
   std::optional<engine::Vector3> lastForward_;
   int lastLevel_ = -1;
@@ -443,19 +454,24 @@ TEST(DemoRoad, TheRoadRecordingPlaysTheWholeRoad) {
   EXPECT_NEAR(motion.Player(1).low.x, -4.0f, 0.1f);
   EXPECT_NEAR(motion.Player(1).high.x, 0.0f, 0.1f);
   EXPECT_TRUE(motion.Turns(0).empty() && motion.Turns(2).empty()) << "only the second level turns";
-  // Level 3: the return fire came from a tap on its crate through the camera's
-  // ray (the recording presses no key for it), the sentries dying that frame.
-  const auto tapped = std::find_if(motion.Tapped().begin(), motion.Tapped().end(),
-                                   [](const MotionWatch::Tap& tap) { return tap.object == "Return fire"; });
-  ASSERT_NE(tapped, motion.Tapped().end());
-  const auto sentryDied = std::find_if(
-      transcript.Statuses().begin(), transcript.Statuses().end(),
-      [](const Status& status) { return status.event == "Sentry A died (any-entity death event)"; });
-  ASSERT_NE(sentryDied, transcript.Statuses().end());
-  EXPECT_EQ(sentryDied->frame, tapped->frame);
-  for (const engine::InputEvent& event : recording.events) {
-    EXPECT_FALSE(event.frame == tapped->frame && event.kind == engine::InputEventKind::KeyDown)
-        << "a key press fired the return fire";
+  // Level 3: each sentry was tapped through the camera's ray, which called a
+  // shell onto it; the shell's hit killed it and counted, after its flight.
+  for (const char* sentry : {"Sentry A", "Sentry B"}) {
+    SCOPED_TRACE(sentry);
+    const auto tapped = std::find_if(motion.Tapped().begin(), motion.Tapped().end(),
+                                     [sentry](const MotionWatch::Tap& tap) { return tap.object == sentry; });
+    ASSERT_NE(tapped, motion.Tapped().end());
+    const auto hit = std::find_if(transcript.Statuses().begin(), transcript.Statuses().end(), [sentry](const Status& s) {
+      return s.event.starts_with(std::string("artillery hit ") + sentry + ":");
+    });
+    ASSERT_NE(hit, transcript.Statuses().end());
+    EXPECT_GT(hit->frame, tapped->frame) << "the shell flies before it hits";
+    const auto died = std::find_if(transcript.Statuses().begin(), transcript.Statuses().end(), [sentry](const Status& s) {
+      return s.event == std::string(sentry) + " died (any-entity death event)";
+    });
+    ASSERT_NE(died, transcript.Statuses().end());
+    EXPECT_EQ(died->frame, hit->frame);
+    EXPECT_GT(motion.FramedFrames(sentry), 30) << "a reticle framed it while it was ahead";
   }
   // The patrols walked their paths, the mule glided between walkable points
   // and the shield bobbed where it lay.
@@ -477,9 +493,8 @@ TEST(DemoRoad, TheRoadRecordingPlaysTheWholeRoad) {
   // Back in scene 0 the reloaded game manager removed itself: one instance, analytics initialised once.
   EXPECT_EQ(world.FindObjectsOfType<GameManager>().size(), 1u);
   EXPECT_EQ(engine::Analytics::InitializeCount(), 1);
-  // Only artillery hits count as kills, and no shell flies on this road: the
-  // level-complete screen counted up to 0.
-  EXPECT_EQ(static_cast<int>(ArtilleryHitComponent::DestroyedEnemies), 0);
+  // Only artillery hits count as kills: the two sentries of the third level.
+  EXPECT_EQ(static_cast<int>(ArtilleryHitComponent::DestroyedEnemies), 2);
   // The fresh first level's player is an entity with its stock components, its heartbeat looping.
   const GameFramework::PlayerController* player = GameManager::Level()->GetPlayerController();
   ASSERT_NE(player, nullptr);
@@ -512,8 +527,9 @@ TEST(DemoRoad, TheScriptedPlayerRecordsTheRoadRecording) {
                            "swipes right from (540, 900)",
                            "swipes right from (540, 900)",
                            "swipes left from (540, 900)",
-                           "taps Return fire in the level at (236, 972)",
+                           "taps Sentry A in the level at (236, 1161)",
                            "drags from (540, 600) right round the pit and back",
+                           "taps Sentry B in the level at (1182, 711)",
                            "is back at the first level's menu: the road is done",
                        });
   const std::string kept = ReadFile(demo::HeadlessDemo::RoadRecordingPath());

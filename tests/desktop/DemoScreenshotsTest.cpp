@@ -111,7 +111,8 @@ TEST_F(DemoScreenshotsTest, TheReplayedRoadWritesAShotOfEachLevelEvent) {
                              "07-level-2-menu.png", "08-level-2-playing.png", "09-level-2-treasure.png",
                              "10-level-3-menu.png", "11-level-3-playing.png", "12-level-3-game-over.png",
                              "13-level-3-menu.png", "14-level-3-playing.png", "15-level-3-paused.png",
-                             "16-level-3-level-complete.png", "17-level-1-menu.png"}));
+                             "16-level-3-artillery-hit.png", "17-level-3-level-complete.png",
+                             "18-level-1-menu.png"}));
 
   // Each shot shows its screen's backdrop over the sky; play shows the bare sky.
   const struct {
