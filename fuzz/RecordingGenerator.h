@@ -20,7 +20,7 @@ namespace fuzz {
 class RecordingGenerator {
  public:
   // Where a player would aim: the points a known recording pressed (the
-  // screens' buttons) and the keys it used (the level cues). Half the taps and
+  // screens' buttons) and the keys it used, if any. Half the taps and
   // most key presses go there, so that random play gets past the menus.
   struct Hints {
     std::vector<engine::Vector2> points;

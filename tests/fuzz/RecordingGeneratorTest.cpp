@@ -1,5 +1,6 @@
 #include "demo/harness/HeadlessDemo.h"
 #include "engine/input/InputRecording.h"
+#include "engine/input/KeyCode.h"
 #include "fuzz/RecordingGenerator.h"
 
 #include <gtest/gtest.h>
@@ -134,12 +135,14 @@ TEST(RecordingGenerator, RecordingsAreValidAsADeviceSendsThem) {
 }
 
 TEST(RecordingGenerator, SomePressesLandOnTheHintedPoints) {
-  const RecordingGenerator::Hints hints = RoadHints();
+  RecordingGenerator::Hints hints = RoadHints();
   ASSERT_FALSE(hints.points.empty());
-  ASSERT_FALSE(hints.keys.empty());
+  // The road presses no keys, every level event coming from play; a hinted key still draws presses.
+  EXPECT_TRUE(hints.keys.empty());
+  hints.keys = {engine::KeyCode::Alpha1};
   int aimed = 0;
   int hintedKeys = 0;
-  for (const InputEvent& event : Generate(3).events) {
+  for (const InputEvent& event : RecordingGenerator(3, hints).Generate(kFrames).events) {
     const bool press = event.kind == InputEventKind::PointerDown ||
                        (event.kind == InputEventKind::Touch && event.phase == TouchPhase::Began);
     if (press && std::any_of(hints.points.begin(), hints.points.end(), [&event](const engine::Vector2& point) {
