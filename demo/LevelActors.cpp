@@ -16,10 +16,13 @@
 #include "engine/presentation/AudioClip.h"
 #include "engine/presentation/AudioSource.h"
 #include "engine/presentation/ParticleSystem.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "flow/GameManager.h"
 #include "flow/PlayerController.h"
 #include "game/ArtilleryHitComponent.h"
+#include "game/RPGMissile.h"
+#include "game/RPGSoldier.h"
 #include "movement/AnimatedMovementMode.h"
 #include "movement/BobblingMovementMode.h"
 #include "movement/DirectionalForwardMovementMode.h"
@@ -160,6 +163,28 @@ SoldierParts BuildSoldier(SceneBuilder& scene, const SoldierDef& def) {
   Effect(soldier, *parts.effects, "Explosion", 24, 0.6f);
   Wire(parts.life->OnDeathEvent, *parts.effects, [](VFXComponent& effects) { effects.PlayVFX("Explosion"); });
   return parts;
+}
+
+void BuildRPGSoldier(SceneBuilder& scene, const std::string& name, const engine::Vector3& position, float range,
+                     float damage) {
+  ObjectBuilder soldier = scene.Object(name).Tag("Enemy").At(position).Turned({0.0f, 180.0f, 0.0f});
+  soldier.With(Solid(engine::MeshShape::Capsule, looks::kSoldier, {1.0f, 1.0f, 1.0f}, {0.0f, 1.0f, 0.0f}));
+  ObjectBuilder muzzle = soldier.Child("Muzzle").At({0.0f, 1.2f, 0.8f});
+  ObjectBuilder missile = soldier.ChildTemplate("Missile");
+  missile.With(Solid(engine::MeshShape::Box, looks::kSoldier, {0.25f, 0.25f, 0.6f}));
+  missile.Add<engine::BoxCollider>([](engine::BoxCollider& collider) { collider.size = {0.3f, 0.3f, 0.6f}; });
+  missile.Add<RPGMissile>([damage](RPGMissile& flight) {
+    flight.damageAmount = damage;
+    flight.movementSpeed = 9.0f;
+    flight.rotationSpeed = 3.0f;
+    flight.lifetime = 4.0f;
+  });
+  soldier.Add<RPGSoldier>([&](RPGSoldier& rpg) {
+    rpg.muzzle = &muzzle.Object();
+    rpg.missileTemplate = &missile.Object();
+    rpg.activationDistance = range;
+    rpg.shootTime = 2.5f;
+  });
 }
 
 ObjectBuilder BuildBobbingPickup(SceneBuilder& scene, const std::string& name, const engine::Vector3& position,

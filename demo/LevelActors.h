@@ -71,6 +71,11 @@ PlayerParts BuildPlayer(builder::SceneBuilder& scene, float trackEnd);
 // soldier walks its path from the start of play.
 SoldierParts BuildSoldier(builder::SceneBuilder& scene, const SoldierDef& def);
 
+// An enemy that fires homing missiles, `damage` each on a solid hit, at the
+// player while it is within `range`.
+void BuildRPGSoldier(builder::SceneBuilder& scene, const std::string& name, const engine::Vector3& position,
+                     float range, float damage);
+
 // A pickup floating up and down and spinning where it lies; the caller makes it a zone.
 builder::ObjectBuilder BuildBobbingPickup(builder::SceneBuilder& scene, const std::string& name,
                                           const engine::Vector3& position, const engine::Color& color);

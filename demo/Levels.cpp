@@ -232,6 +232,8 @@ void BuildLevel3(engine::World& world, const LevelTemplates& templates) {
   BuildTrack(scene, looks::kPass, kTrackEnd);
   const SoldierParts sentryA = BuildSoldier(scene, {"Sentry A", {-4.0f, 0.0f, 16.0f}, 80.0f});
   const SoldierParts sentryB = BuildSoldier(scene, {"Sentry B", {4.0f, 0.0f, 24.0f}, 80.0f});
+  // Missiles from up the pass while the player is close.
+  BuildRPGSoldier(scene, "Rocketeer", {-3.0f, 0.0f, 28.0f}, 14.0f, 15.0f);
   // The pass's floor, where the mule wanders.
   engine::NavMesh& navigation = world.Navigation();
   navigation.AddBox({{0.0f, 0.0f, 15.0f}, {6.0f, 0.1f, 15.0f}}, navigation.GetAreaFromName("Walkable"));

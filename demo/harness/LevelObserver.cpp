@@ -10,6 +10,8 @@
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
 #include "game/ArtilleryHitComponent.h"
+#include "game/RPGMissile.h"
+#include "game/RPGSoldier.h"
 #include "ui/UIManager.h"
 
 #include <charconv>
@@ -92,6 +94,7 @@ void LevelObserver::WatchLevelObjects() {
   levelConnections_.clear();
   WatchEntities();
   WatchArtillery();
+  WatchMissiles();
   WatchEffects();
   playerEffects_.Watch(world_);
   zones_.Watch(world_);
@@ -147,6 +150,16 @@ void LevelObserver::WatchArtillery() {
     target->onArtillaryCollision.AddListener([this, name = target->Owner().Name()] {
       Report("artillery hit " + name + ": kill count " + std::to_string(ArtilleryHitComponent::DestroyedEnemies));
     });
+  }
+}
+
+void LevelObserver::WatchMissiles() {
+  for (RPGSoldier* soldier : world_.FindObjectsOfType<RPGSoldier>()) {
+    engine::SceneObject* shot = soldier->missileTemplate.Get();
+    RPGMissile* missile = shot ? shot->GetComponent<RPGMissile>() : nullptr;
+    if (!missile) continue;
+    // On the template, so that every missile fired carries the call.
+    missile->onCollision.AddListener([this, name = soldier->Owner().Name()] { Report("missile of " + name + " hit the player"); });
   }
 }
 

@@ -4,7 +4,7 @@
 // menu giving way to play, the end (won or lost, by the end screen it shows),
 // next level, retry, pause and resume; and what happens to the level's
 // entities: hits, fights, deaths (the static death event), revivals,
-// artillery hits with the kill count, and effects played out; what the road's gates and pickups do to the player
+// artillery hits with the kill count, missile hits, and effects played out; what the road's gates and pickups do to the player
 // (PlayerEffectWatch); and the zones, pads, hazards and checkpoint the player
 // meets (ZoneWatch). It hears the engine's scene-loaded event, the game
 // manager's onGameStart and the
@@ -57,6 +57,7 @@ class LevelObserver {
   void ReportHit(const engine::Ref<GameFramework::EC::LifeComponent>& life, float damage);
   void WatchEffects();
   void WatchArtillery();
+  void WatchMissiles();
   bool Shown(GameFramework::UI::GameCanvas kind) const;
   std::string EndScreen() const;
   std::string LevelName(int buildIndex) const;

@@ -473,6 +473,14 @@ TEST(DemoRoad, TheRoadRecordingPlaysTheWholeRoad) {
     EXPECT_EQ(died->frame, hit->frame);
     EXPECT_GT(motion.FramedFrames(sentry), 30) << "a reticle framed it while it was ahead";
   }
+  // Level 3's rocketeer fired on the player once it came in range: a missile
+  // hit it, and the hit took its damage off the player's health that frame.
+  const auto missile = std::find_if(transcript.Statuses().begin(), transcript.Statuses().end(),
+                                    [](const Status& s) { return s.event == "missile of Rocketeer hit the player"; });
+  ASSERT_NE(missile, transcript.Statuses().end());
+  EXPECT_TRUE(std::any_of(transcript.Statuses().begin(), transcript.Statuses().end(), [&missile](const Status& s) {
+    return s.frame == missile->frame && s.event.starts_with("Player hit: 15 damage");
+  }));
   // The patrols walked their paths, the mule glided between walkable points
   // and the shield bobbed where it lay.
   EXPECT_GT(motion.Object("Scout").farthest, 1.0f);
