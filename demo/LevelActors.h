@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class Caravan;
+
 namespace builder {
 class SceneBuilder;
 }
@@ -71,10 +73,14 @@ PlayerParts BuildPlayer(builder::SceneBuilder& scene, float trackEnd);
 // soldier walks its path from the start of play.
 SoldierParts BuildSoldier(builder::SceneBuilder& scene, const SoldierDef& def);
 
-// An enemy that fires homing missiles, `damage` each on a solid hit, at the
-// player while it is within `range`.
-void BuildRPGSoldier(builder::SceneBuilder& scene, const std::string& name, const engine::Vector3& position,
-                     float range, float damage);
+// A soldier that fires homing missiles, `damage` each on a solid hit, at the
+// player every `interval` seconds while it is within `range`; once it or the
+// player is dead, it fires no more.
+SoldierParts BuildRPGSoldier(builder::SceneBuilder& scene, const SoldierDef& def, const PlayerParts& player,
+                             float range, float interval, float damage);
+// Trucks driving in a column down the pass (towards the player's start) from
+// `positions`, moved together by the returned caravan.
+Caravan& BuildConvoy(builder::SceneBuilder& scene, const std::string& name, const std::vector<engine::Vector3>& positions);
 
 // A pickup floating up and down and spinning where it lies; the caller makes it a zone.
 builder::ObjectBuilder BuildBobbingPickup(builder::SceneBuilder& scene, const std::string& name,

@@ -36,7 +36,7 @@ std::string Slug(std::string_view text) {
 // The event a status line reports, when it is one worth a picture: the menu,
 // play, the end screen by name ("level-complete", "game-over", ...), the pause,
 // the player respawned at a checkpoint, the player painted or turned into a
-// tank by the road's gates, and an artillery hit.
+// tank by the road's gates, an artillery hit, and a missile closing in on the player.
 std::string EventOf(std::string_view status) {
   status = status.substr(0, status.find(LevelObserver::kPlayerAt));
   if (status.starts_with("menu up:")) return "menu";
@@ -46,6 +46,7 @@ std::string EventOf(std::string_view status) {
   if (status.starts_with("turned into a tank")) return "tank";
   if (status.starts_with("respawned at")) return "respawned";
   if (status.starts_with("artillery hit")) return "artillery-hit";
+  if (status.starts_with("missile of") && status.find("closing in") != std::string_view::npos) return "missile";
   if (status.starts_with("ended:")) {
     std::string_view screen = status.substr(status.rfind(", ") + 2);
     if (screen.ends_with(" screen")) screen.remove_suffix(std::string_view(" screen").size());

@@ -2,19 +2,21 @@
 // Plays the demo's road like a player would, through the engine's scripted
 // input only: pointer presses on the screens' buttons (at the centre of each
 // button's screen rectangle), a finger's drags and swipes that steer the
-// player, and a tap on a crate standing in the level (where the main camera
-// shows it). After every frame it looks at the screens and at where the player
+// player, and taps on the soldiers in the level (where the main camera shows
+// them). After every frame it looks at the screens and at where the player
 // is and, when its next move is due, queues that move's input from the next
 // frame on. Its session, recorded, is the demo's road recording; every level
 // event follows from the levels' own zones, hazards and hits.
 //
-// The road: Level 1 (start; a swerve left past the pit and right into the
-// wall, which loses the run to the checkpoint; a drag back to the middle of
-// the road; the gates, pads and hazards; the finish line; the kill count-up;
-// next), Level 2 (start, four quarter turns, the run onto the board, three
-// chests, continue, next), Level 3 (start, straight into the pit, game over,
-// retry, start, pause, resume, a tap on the return-fire crate, a swerve round
-// the pit, the board, next), and back at the first level's menu it is done.
+// The road: Level 1 (start; a swerve left round the barrier on the road's
+// middle and right into the wall, which loses the run to the checkpoint; a
+// drag back to the middle of the road; the gates, pads and hazards; the finish
+// line; the kill count-up; next), Level 2 (start, four quarter turns, the run
+// onto the board, three chests, continue, next), Level 3 (start, a swerve
+// round the pit, the rocketeer's missiles, game over, retry, start, pause,
+// resume, taps on the rocketeer and the first sentry, the swerve round the
+// pit, a tap on the second sentry, the board, next), and back at the first
+// level's menu it is done.
 
 #include "engine/core/Math.h"
 #include "input/SwipeDirection.h"
