@@ -121,13 +121,15 @@ engine::Ref<engine::SceneObject> BuildReticleTemplate(SceneBuilder& scene) {
 void Targetable(const SoldierParts& soldier, const LevelTemplates& templates) {
   ObjectBuilder target(soldier.entity->Owner());
   target.Box({1.0f, 2.0f, 1.0f}).Get<engine::BoxCollider>()->center = {0.0f, 1.0f, 0.0f};
-  target.Add<TargetReticle>([&](TargetReticle& reticle) {
+  TargetReticle& framing = target.Add<TargetReticle>([&](TargetReticle& reticle) {
     reticle.reticleTemplate = templates.reticle;
     reticle.boundsCollider = target.Get<engine::BoxCollider>();
   });
   auto& hits = *target.Get<ArtilleryHitComponent>();
   Wire(hits.onArtillaryCollision, *soldier.life, [](LifeComponent& life) { life.TakeDamage(life.Health()); });
   Wire(hits.onArtillaryCollision, hits, [](ArtilleryHitComponent& hit) { hit.DestroyColliders(); });
+  // Without its collider the reticle has nothing to frame: it goes with the hit, not a second and a half later.
+  Wire(hits.onArtillaryCollision, framing, [](TargetReticle& reticle) { reticle.RemoveReticle(); });
 }
 
 using Moment = engine::EventList<>;

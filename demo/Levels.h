@@ -8,9 +8,10 @@
 //   Level 1: the start gate hands the controls from swipes to the drag
 //            swerve; effector gates and pickups (speed, damage, shrink, paint,
 //            stun, spikes, shield, tank, coins piling on the backpack), speed
-//            and size pads, a pit beside the road, a wall past the checkpoint,
-//            a stun bar; zones where the gunner fires at the player and where
-//            the artillery strikes the soldiers; the finish line ends it won,
+//            and size pads, a pit beside the road, a barrier on its middle
+//            that only a swerve gets round, a wall past the checkpoint, a stun
+//            bar; zones where the gunner fires at the player and where the
+//            artillery strikes the soldiers; the finish line ends it won,
 //            with the kills counted up on the level-complete screen.
 //   Level 2: the scout and the sergeant patrol (a loop, and back and forth)
 //            and fight once where the player passes (a hit and a kill); a
@@ -18,10 +19,15 @@
 //            the player by quarter turns; the run ends on the
 //            reward-multiplier board and the treasure screen comes first.
 //   Level 3: a mule wanders the walkable floor; an ambush hurts the player; a
-//            pit across the middle of the road loses the run unless a swerve
-//            takes the player round it; reticles frame the sentries ahead,
-//            and a tap on one calls an artillery shell whose hit kills it
-//            and counts; the run ends on the board.
+//            convoy of trucks halts as the player comes by and drives on once
+//            it is through; a pit across the middle of the road loses the run
+//            unless a swerve takes the player round it; a burning wreck
+//            drains the player's health while it runs through the fire's
+//            reach; a rocketeer up the pass fires a homing missile a second
+//            while the player is within range, enough to wear it down to 0;
+//            reticles frame the soldiers ahead, and a tap on one calls an
+//            artillery shell whose hit kills it and counts; the run ends on
+//            the board.
 
 #include "engine/core/Ref.h"
 

@@ -1,13 +1,15 @@
-// The demo levels' wiring under play that outlives its actors, and the
-// layout of their first screen.
+// The demo levels' wiring under play that outlives its actors, the layout of
+// their first screen, and a road that asks for steering.
 
 #include "demo/Levels.h"
+#include "effectors/Inhibitor.h"
 #include "ec/FightingComponent.h"
 #include "ec/LifeComponent.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
+#include "flow/GameManager.h"
 #include "flow/PointOfInterest.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +47,22 @@ TEST(LevelsTest, SkirmishAfterTheScoutIsGoneSkipsIt) {
   RunThrough(world, "Skirmish Ground");
   world.Step(kFrame);
   EXPECT_FALSE(sergeant->IsFighting()) << "no fight with a soldier who is gone";
+}
+
+TEST(LevelsTest, TheFirstLevelRunStraightEndsAtTheBarrierOnTheRoadsMiddle) {
+  using GameFramework::GameManager;
+  engine::World world;
+  const demo::LevelTemplates templates = demo::BuildLevelTemplates(world);
+  world.AddScene("Level 1", [templates](engine::World& w) { demo::BuildLevel1(w, templates); });
+  world.LoadScene(0);
+  world.Run(2, kFrame);  // the game manager's start-up load of its level
+  GameManager::StartGame();
+  for (int frame = 0; frame < 600 && !GameManager::gameEnded; ++frame) world.Step(kFrame);
+  ASSERT_TRUE(GameManager::gameEnded) << "no input, and the run never ended";
+  const engine::SceneObject* barrier = world.Find("Barrier");
+  ASSERT_NE(barrier, nullptr);
+  EXPECT_GT(barrier->GetComponent<Inhibitor>()->NumberOfCollisions(), 0);
+  EXPECT_LT(world.FindWithTag("Player")->GetTransform().Position().z, barrier->GetTransform().Position().z);
 }
 
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {

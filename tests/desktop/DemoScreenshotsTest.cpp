@@ -109,10 +109,11 @@ TEST_F(DemoScreenshotsTest, TheReplayedRoadWritesAShotOfEachLevelEvent) {
                              "01-level-1-menu.png", "02-level-1-playing.png", "03-level-1-respawned.png",
                              "04-level-1-painted.png", "05-level-1-tank.png", "06-level-1-level-complete.png",
                              "07-level-2-menu.png", "08-level-2-playing.png", "09-level-2-treasure.png",
-                             "10-level-3-menu.png", "11-level-3-playing.png", "12-level-3-game-over.png",
-                             "13-level-3-menu.png", "14-level-3-playing.png", "15-level-3-paused.png",
-                             "16-level-3-artillery-hit.png", "17-level-3-level-complete.png",
-                             "18-level-1-menu.png"}));
+                             "10-level-3-menu.png", "11-level-3-playing.png", "12-level-3-missile.png",
+                             "13-level-3-game-over.png", "14-level-3-menu.png", "15-level-3-playing.png",
+                             "16-level-3-paused.png", "17-level-3-artillery-hit.png", "18-level-3-missile.png",
+                             "19-level-3-artillery-hit.png", "20-level-3-level-complete.png",
+                             "21-level-1-menu.png"}));
 
   // Each shot shows its screen's backdrop over the sky; play shows the bare sky.
   const struct {
@@ -125,8 +126,9 @@ TEST_F(DemoScreenshotsTest, TheReplayedRoadWritesAShotOfEachLevelEvent) {
                      {"05-level-1-tank.png", GameCanvas::HUD},
                      {"06-level-1-level-complete.png", GameCanvas::LevelComplete},
                      {"09-level-2-treasure.png", GameCanvas::Treasure},
-                     {"12-level-3-game-over.png", GameCanvas::GameOver},
-                     {"15-level-3-paused.png", GameCanvas::Pause}};
+                     {"12-level-3-missile.png", GameCanvas::HUD},
+                     {"13-level-3-game-over.png", GameCanvas::GameOver},
+                     {"16-level-3-paused.png", GameCanvas::Pause}};
   for (const auto& shot : shotScreens) {
     SCOPED_TRACE(shot.file);
     const SDL_Color expected = shot.screen == GameCanvas::HUD ? ToSdlColor(sky) : ShadedSky(shot.screen);
