@@ -5,7 +5,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
-#include "engine/time/Time.h"
 #include "flow/Checkpoint.h"
 #include "flow/PointOfInterest.h"
 #include "ui/LevelProgressSlider.h"
@@ -14,7 +13,8 @@ namespace demo {
 
 namespace {
 
-// Contacts this many frames apart or closer belong to one pass (physics steps skip frames).
+// Contacts this many physics steps apart or closer belong to one pass; a pause
+// stops the steps, so a stay that goes on after it is still the same pass.
 constexpr std::uint64_t kOnePass = 3;
 // A jump back along the track this long in one frame is a respawn, not a run.
 constexpr float kRespawnJump = 1.0f;
@@ -41,6 +41,7 @@ std::string What(const Inhibitor& hazard) {
 }  // namespace
 
 void ZoneWatch::Watch(engine::World& world) {
+  time_ = &world.GetTime();
   zones_.clear();
   pads_.clear();
   hazards_.clear();
@@ -82,13 +83,14 @@ void ZoneWatch::ReportProgress() {
 }
 
 void ZoneWatch::ReportZones() {
-  const std::uint64_t frame = engine::Time::FrameCount();
+  if (!time_) return;  // no level watched yet
+  const std::uint64_t step = time_->fixedStepCount;
   for (Zone& zone : zones_) {
     if (!zone.contactThisFrame) continue;
     zone.contactThisFrame = false;
     if (!PlayerTouches(zone)) continue;
-    if (zone.lastContact == 0 || frame > zone.lastContact + kOnePass) report_("zone: " + zone.name);
-    zone.lastContact = frame;
+    if (zone.lastContact == 0 || step > zone.lastContact + kOnePass) report_("zone: " + zone.name);
+    zone.lastContact = step;
   }
 }
 

@@ -20,6 +20,7 @@ class Accelerator;
 class Inhibitor;
 
 namespace engine {
+struct TimeState;
 class Collider;
 class SceneObject;
 class World;
@@ -47,7 +48,7 @@ class ZoneWatch {
   struct Zone {
     std::string name;
     engine::Ref<engine::Collider> trigger;
-    std::uint64_t lastContact = 0;  // frame of the last contact
+    std::uint64_t lastContact = 0;  // physics step of the last contact
     bool contactThisFrame = false;
     engine::ScopedConnection connection;
   };
@@ -64,6 +65,7 @@ class ZoneWatch {
   void ReportProgress();
 
   LineSink report_;
+  const engine::TimeState* time_ = nullptr;
   std::vector<Zone> zones_;
   std::vector<Counted<Accelerator>> pads_;
   std::vector<Counted<Inhibitor>> hazards_;
