@@ -196,7 +196,8 @@ Caravan& BuildConvoy(SceneBuilder& scene, const std::string& name, const std::ve
   ObjectBuilder convoy = scene.Object(name);
   Caravan& caravan = convoy.Add<Caravan>();
   for (std::size_t i = 0; i < positions.size(); ++i) {
-    ObjectBuilder truck = scene.Object(name + " Truck " + std::to_string(i + 1)).At(positions[i]).Turned({0.0f, 180.0f, 0.0f});
+    ObjectBuilder truck = scene.Object(name + " Truck " + std::to_string(i + 1)).At(positions[i]);
+    truck.Turned({0.0f, 180.0f, 0.0f});
     truck.With(Solid(engine::MeshShape::Box, looks::kTruck, {1.4f, 1.5f, 3.0f}, {0.0f, 0.75f, 0.0f}));
     caravan.movingEntities.emplace_back(&truck.Add<Entity>());
     auto drive = std::make_shared<DirectionalForwardMovementMode>();

@@ -80,7 +80,8 @@ SoldierParts BuildRPGSoldier(builder::SceneBuilder& scene, const SoldierDef& def
                              float range, float interval, float damage);
 // Trucks driving in a column down the pass (towards the player's start) from
 // `positions`, moved together by the returned caravan.
-Caravan& BuildConvoy(builder::SceneBuilder& scene, const std::string& name, const std::vector<engine::Vector3>& positions);
+Caravan& BuildConvoy(builder::SceneBuilder& scene, const std::string& name,
+                     const std::vector<engine::Vector3>& positions);
 
 // A pickup floating up and down and spinning where it lies; the caller makes it a zone.
 builder::ObjectBuilder BuildBobbingPickup(builder::SceneBuilder& scene, const std::string& name,

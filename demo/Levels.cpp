@@ -244,7 +244,8 @@ void BuildLevel3(engine::World& world, const LevelTemplates& templates) {
   const SoldierParts sentryA = BuildSoldier(scene, {"Sentry A", {-4.0f, 0.0f, 16.0f}, 80.0f});
   const SoldierParts sentryB = BuildSoldier(scene, {"Sentry B", {4.0f, 0.0f, 24.0f}, 80.0f});
   // Up the pass past the board: a missile a second once the player is within 30 m, until the artillery gets it.
-  const SoldierParts rocketeer = BuildRPGSoldier(scene, {"Rocketeer", {-3.0f, 0.0f, 36.0f}, 80.0f}, level.player, 30.0f, 1.0f, 25.0f);
+  const SoldierParts rocketeer =
+      BuildRPGSoldier(scene, {"Rocketeer", {-3.0f, 0.0f, 36.0f}, 80.0f}, level.player, 30.0f, 1.0f, 25.0f);
   // The pass's floor, where the mule wanders.
   engine::NavMesh& navigation = world.Navigation();
   navigation.AddBox({{0.0f, 0.0f, 15.0f}, {6.0f, 0.1f, 15.0f}}, navigation.GetAreaFromName("Walkable"));

@@ -49,7 +49,9 @@ void CombatWatch::Watch(engine::World& world) {
   missiles_.clear();
   burns_.clear();
   convoys_.clear();
-  for (RPGSoldier* soldier : world.FindObjectsOfType<RPGSoldier>()) launchers_.push_back({soldier, soldier->ShootTimer()});
+  for (RPGSoldier* soldier : world.FindObjectsOfType<RPGSoldier>()) {
+    launchers_.push_back({soldier, soldier->ShootTimer()});
+  }
   for (OvertimeDamager* damager : world.FindObjectsOfType<OvertimeDamager>()) burns_.push_back({damager});
   for (Caravan* caravan : world.FindObjectsOfType<Caravan>()) convoys_.push_back({caravan});
 }
