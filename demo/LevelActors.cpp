@@ -3,8 +3,10 @@
 #include "builder/SceneBuilder.h"
 #include "demo/Looks.h"
 #include "demo/BackpackSway.h"
+#include "demo/PlayerArsenal.h"
 #include "demo/Runner.h"
 #include "demo/Scenery.h"
+#include "demo/SpawnMarkers.h"
 #include "ec/AnimationComponent.h"
 #include "ec/AudioComponent.h"
 #include "ec/Entity.h"
@@ -142,11 +144,13 @@ PlayerParts BuildPlayer(SceneBuilder& scene, float trackEnd) {
     pile.stackSize = 12;
   });
   backpack.Add<BackpackSway>();
+  parts.arsenal = &BuildArsenal(player);
   parts.object = &player.Object();
   return parts;
 }
 
 SoldierParts BuildSoldier(SceneBuilder& scene, const SoldierDef& def) {
+  MarkSpawn(scene, def.name, def.position, SpawnKind::Enemy);
   ObjectBuilder soldier = scene.Object(def.name).Tag("Enemy").At(def.position).Turned({0.0f, 180.0f, 0.0f});
   soldier.With(Solid(engine::MeshShape::Capsule, looks::kSoldier, {1.0f, 1.0f, 1.0f}, {0.0f, 1.0f, 0.0f}));
   soldier.Add<engine::Animator>();

@@ -17,6 +17,7 @@ class SceneBuilder;
 namespace engine {
 class SceneObject;
 }
+class PlayerController;
 namespace GameFramework {
 class PlayerController;
 namespace Effectors {
@@ -41,6 +42,7 @@ struct PlayerParts {
   GameFramework::EC::LifeComponent* life = nullptr;
   GameFramework::EC::AudioComponent* audio = nullptr;
   GameFramework::Effectors::StackPoint* backpack = nullptr;  // where picked-up coins pile
+  ::PlayerController* arsenal = nullptr;                     // its weapon sets
 };
 
 struct SoldierDef {
@@ -66,11 +68,12 @@ struct SoldierParts {
 
 // The player runs the track up to `trackEnd`, its speed ramping up from a
 // standstill; its death ends the level as lost. It carries a backpack, a pile
-// anchor that sways as the player swerves.
+// anchor that sways as the player swerves, and holds a rifle.
 PlayerParts BuildPlayer(builder::SceneBuilder& scene, float trackEnd);
 // A soldier, a target of the artillery, whose death shows its "Explosion"
 // effect; it also has a "MuzzleFlash" effect for when it fires. A patrolling
-// soldier walks its path from the start of play.
+// soldier walks its path from the start of play. A marker shows its post in
+// the editor view.
 SoldierParts BuildSoldier(builder::SceneBuilder& scene, const SoldierDef& def);
 
 // A soldier that fires homing missiles, `damage` each on a solid hit, at the

@@ -2,15 +2,18 @@
 
 #include "builder/SceneBuilder.h"
 #include "demo/ArtilleryCaller.h"
+#include "demo/CrateYard.h"
 #include "demo/GameManagerObject.h"
 #include "demo/LevelActors.h"
 #include "demo/LevelScreens.h"
 #include "demo/Looks.h"
 #include "demo/FollowCamera.h"
+#include "demo/PlayerArsenal.h"
 #include "demo/PlayerControls.h"
 #include "demo/RoadEffects.h"
 #include "demo/RoadZones.h"
 #include "demo/Scenery.h"
+#include "demo/SpawnMarkers.h"
 #include "ec/AudioComponent.h"
 #include "ec/Entity.h"
 #include "ec/FightingComponent.h"
@@ -72,6 +75,7 @@ LevelBase BuildLevelBase(SceneBuilder& scene, const std::string& theme, float tr
   });
   LevelBase base;
   base.player = BuildPlayer(scene, trackEnd);
+  MarkSpawn(scene, "Player", base.player.object->GetTransform().Position(), SpawnKind::Player);
   hud.hud->life = *base.player.life;
   // The HUD first updates the bar a frame after it shows: until then the bar reads the player's starting health.
   if (engine::Slider* bar = hud.hud->healthBar->GetComponent<engine::Slider>()) {
@@ -226,6 +230,8 @@ void BuildLevel2(engine::World& world) {
   const SoldierParts scout = BuildSoldier(scene, scoutDef);
   const SoldierParts sergeant = BuildSoldier(scene, sergeantDef);
   BuildSwipeTurns(scene, *level.player.object);
+  // Crate piles on the right of the road, off the player's way (its turns take it left).
+  BuildCrateYard(scene, {{5.0f, 0.0f, 7.5f}, 90.0f, 0.5f, /*seed=*/16, {3.5f, 0.5f, 2.5f}});
 
   Moment& skirmish = BuildEventZone(scene, "Skirmish Ground", 3.0f);
   Fight(skirmish, scout, sergeant);
@@ -258,6 +264,8 @@ void BuildLevel3(engine::World& world, const LevelTemplates& templates) {
   Caravan& convoy = BuildConvoy(scene, "Convoy", {{-6.5f, 0.0f, 20.0f}, {-6.5f, 0.0f, 24.0f}, {-6.5f, 0.0f, 28.0f}});
   Wire(BuildEventZone(scene, "Convoy Halt", 6.0f), convoy, [](Caravan& caravan) { caravan.PauseCaravanMovement(); });
   Wire(BuildEventZone(scene, "Convoy Clear", 27.0f), convoy, [](Caravan& caravan) { caravan.ResumeCaravanMovement(); });
+  // Before the pit, so that every run of the level takes up the rocket set.
+  BuildArmoury(scene, 8.0f, *level.player.arsenal);
 
   Moment& ambush = BuildEventZone(scene, "Ambush", 3.0f);
   Fire(ambush, *sentryA.effects);

@@ -3,6 +3,7 @@
 #include "builder/SceneBuilder.h"
 #include "demo/Looks.h"
 #include "demo/Scenery.h"
+#include "demo/SpawnMarkers.h"
 #include "effectors/Accelerator.h"
 #include "effectors/Inhibitor.h"
 #include "flow/Checkpoint.h"
@@ -63,7 +64,9 @@ void BuildCheckpoint(SceneBuilder& scene, float z) {
   ObjectBuilder flag = Band(scene, "Checkpoint", z, looks::kCheckpoint);
   flag.With(Solid(engine::MeshShape::Box, looks::kCheckpoint, {0.15f, 2.0f, 0.15f}, {-2.3f, 1.0f, 0.0f}));
   PointOfInterest& zone = Poi(flag, Action(POIAction::CallEvent));
-  engine::Transform& respawn = flag.Child("Respawn Point").Transform();
+  ObjectBuilder respawnPoint = flag.Child("Respawn Point");
+  MarkSpawnOn(respawnPoint, SpawnKind::Respawn);
+  engine::Transform& respawn = respawnPoint.Transform();
   flag.Add<GameFramework::Checkpoint>([&](GameFramework::Checkpoint& checkpoint) {
     checkpoint.connectedPOI = zone;
     checkpoint.checkpointRespawnTransform = respawn;

@@ -50,6 +50,7 @@ std::string Place(const engine::Vector3& position) {
 
 LevelObserver::LevelObserver(engine::World& world, LineSink report)
     : world_(world), report_(std::move(report)), playerEffects_([this](const std::string& line) { Report(line); }),
+      arsenal_([this](const std::string& line) { Report(line); }),
       zones_([this](const std::string& line) { Report(line); }),
       combat_([this](const std::string& line) { Report(line); }) {
   sceneLoaded_ = world_.SceneLoaded().Subscribe(*this, &LevelObserver::OnSceneLoaded);
@@ -101,6 +102,7 @@ void LevelObserver::WatchLevelObjects() {
   WatchMissiles();
   WatchEffects();
   playerEffects_.Watch(world_);
+  arsenal_.Watch(world_);
   zones_.Watch(world_);
   combat_.Watch(world_);
 }
@@ -187,6 +189,7 @@ void LevelObserver::AfterFrame() {
   zones_.AfterFrame();
   playerEffects_.AfterFrame();
   combat_.AfterFrame();
+  arsenal_.AfterFrame();
   if (!menuReported_ && Shown(GameCanvas::Menu) && GameManager::isPaused) {
     menuReported_ = true;
     Report("menu up: " + LevelName(levelIndex_) + ", game time frozen");

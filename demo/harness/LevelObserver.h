@@ -6,13 +6,15 @@
 // entities: hits, fights, deaths (the static death event), revivals,
 // artillery hits with the kill count, missile hits, and effects played out;
 // what the road's gates and pickups do to the player (PlayerEffectWatch); the
-// zones, pads, hazards and checkpoint the player meets (ZoneWatch); and the
-// missiles fired, burning zones and caravans (CombatWatch). It hears the engine's scene-loaded event, the game
+// player's weapon set swapped (ArsenalWatch); the zones, pads, hazards and
+// checkpoint the player meets (ZoneWatch); and the missiles fired, burning
+// zones and caravans (CombatWatch). It hears the engine's scene-loaded event, the game
 // manager's onGameStart and the
 // entities' events; the screens and the game-state flags it reads once per
 // frame, in AfterFrame. Every line ends with where the player is, when the
 // level has one: "...; player at (x, y, z)".
 
+#include "demo/harness/ArsenalWatch.h"
 #include "demo/harness/CombatWatch.h"
 #include "demo/harness/PlayerEffectWatch.h"
 #include "demo/harness/ZoneWatch.h"
@@ -71,6 +73,7 @@ class LevelObserver {
   engine::ScopedConnection anyEntityDied_;
   std::vector<engine::ScopedConnection> levelConnections_;  // dropped at every load
   PlayerEffectWatch playerEffects_;
+  ArsenalWatch arsenal_;
   ZoneWatch zones_;
   CombatWatch combat_;
   int levelIndex_ = -1;

@@ -57,10 +57,6 @@ ScriptedPlayer::ScriptedPlayer(engine::World& world, engine::ScriptedInput& inpu
   WriteScript();
 }
 
-void ScriptedPlayer::Then(std::function<bool()> when, int frames, std::function<void()> make) {
-  script_.push_back({std::move(when), frames, std::move(make)});
-}
-
 void ScriptedPlayer::WriteScript() {
   const auto menuUp = [this](int buildIndex) { return [this, buildIndex] { return MenuUp(buildIndex); }; };
   const auto shown = [this](GameCanvas kind) { return [this, kind] { return Shown(kind); }; };
@@ -110,15 +106,7 @@ void ScriptedPlayer::WriteScript() {
   Then(menuUp(0), kLook, [this] { Say("is back at the first level's menu: the road is done"); });
 }
 
-void ScriptedPlayer::AfterFrame() {
-  if (Done()) return;
-  Move& move = script_[next_];
-  heldFrames_ = move.when() ? heldFrames_ + 1 : 0;
-  if (heldFrames_ < move.frames) return;
-  heldFrames_ = 0;
-  ++next_;
-  move.make();
-}
+void ScriptedPlayer::AfterFrame() { script_.AfterFrame(); }
 
 engine::SceneObject* ScriptedPlayer::Canvas(GameCanvas kind) const {
   const GameFramework::LevelManager* level = GameManager::Level();

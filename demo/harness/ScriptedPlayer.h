@@ -18,6 +18,7 @@
 // pit, a tap on the second sentry, the board, next), and back at the first
 // level's menu it is done.
 
+#include "demo/harness/MoveScript.h"
 #include "engine/core/Math.h"
 #include "input/SwipeDirection.h"
 #include "ui/GameCanvas.h"
@@ -27,6 +28,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -48,20 +50,15 @@ class ScriptedPlayer {
 
   // Looks at the screens after a frame and makes the next move once it is due.
   void AfterFrame();
-  bool Done() const { return next_ >= script_.size(); }
+  bool Done() const { return script_.Done(); }
 
  private:
   using GameCanvas = GameFramework::UI::GameCanvas;
 
-  // A move is due once its condition has held for `frames` frames in a row.
-  struct Move {
-    std::function<bool()> when;
-    int frames = 0;
-    std::function<void()> make;
-  };
-
   void WriteScript();
-  void Then(std::function<bool()> when, int frames, std::function<void()> make);
+  void Then(std::function<bool()> when, int frames, std::function<void()> make) {
+    script_.Then(std::move(when), frames, std::move(make));
+  }
 
   // What the player looks at.
   bool MenuUp(int buildIndex) const;
@@ -88,9 +85,7 @@ class ScriptedPlayer {
   engine::World& world_;
   engine::ScriptedInput& input_;
   LineSink say_;
-  std::vector<Move> script_;
-  std::size_t next_ = 0;
-  int heldFrames_ = 0;
+  MoveScript script_;
   std::uint64_t dragEnds_ = 0;  // the frame of the last drag's lift
 };
 

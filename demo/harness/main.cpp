@@ -9,10 +9,14 @@
 // level event (of a single run), and --hash prints the world's state hash
 // after each frame with a level event and at the end of each run ("hash
 // <frame> <hex>"; the road's are kept in demo/recordings/road.hash); runs must
-// agree on them too. Output that cannot be written is refused before the first
-// frame; errors go to standard error as well.
+// agree on them too. --scene preview plays the preview scene instead: its
+// player presses the effect buttons, and the status lines tell what the panel
+// and its effects do (with --shots, a series of preview screenshots). Output
+// that cannot be written is refused before the first frame; errors go to
+// standard error as well.
 
 #include "demo/harness/HeadlessDemo.h"
+#include "demo/harness/PreviewDemo.h"
 #include "demo/harness/RunnerOutput.h"
 #include "demo/harness/Screenshots.h"
 #include "demo/harness/StateHashLog.h"
@@ -137,6 +141,20 @@ int Record(const std::string& path, demo::Screenshots& shots) {
   return 0;
 }
 
+int Preview(demo::Screenshots& shots) {
+  engine::World world;
+  engine::Debug::SetConsoleOutput(true);
+  shots.StartSeries("preview");
+  demo::PreviewDemo preview(world, shots.Watch(Printer("status")), Printer("player"));
+  const int frames = preview.Run();
+  if (!preview.Done()) {
+    std::printf("-- frame cap reached after %d frames in the preview\n", frames);
+    return 1;
+  }
+  std::printf("-- preview done after %d frames, %zu objects live\n", frames, world.ObjectCount());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -153,13 +171,18 @@ int main(int argc, char** argv) {
     demo::ReportError("--shots takes a single run");
     return 2;
   }
+  if (argc == 3 && runs == 1 && !hashes && std::string_view(argv[1]) == "--scene" &&
+      std::string_view(argv[2]) == "preview") {
+    return Preview(shots);
+  }
   if (argc == 1) return Replay(demo::HeadlessDemo::RoadRecordingPath(), runs, hashes, shots);
   if (argc == 3 && std::string_view(argv[1]) == "--replay") return Replay(argv[2], runs, hashes, shots);
   if (argc == 3 && runs == 1 && !hashes && std::string_view(argv[1]) == "--record") return Record(argv[2], shots);
   std::fprintf(stderr,
                "usage: %s [--replay <recording>] [--runs <n>] [--shots <dir>] [--hash]\n"
                "       %s --record <recording> [--shots <dir>]\n"
+               "       %s --scene preview [--shots <dir>]\n"
                "       %s --version\n",
-               argv[0], argv[0], argv[0]);
+               argv[0], argv[0], argv[0], argv[0]);
   return 2;
 }

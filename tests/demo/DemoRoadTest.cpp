@@ -496,6 +496,20 @@ TEST(DemoRoad, TheRoadRecordingPlaysTheWholeRoad) {
     }
   }
 
+  // The armoury swaps the rifle for the rocket set on each run of the third level, and nowhere else.
+  const std::string rocketSet = "armed: the rocket set, Rocket Launcher in the right hand";
+  ExpectInOrder(lines, {
+                           "started: Level 3",
+                           "zone: Armoury",
+                           rocketSet,
+                           "ended: lost, game-over screen",
+                           "retry: Level 3",
+                           "zone: Armoury",
+                           rocketSet,
+                           "ended: won, level-complete screen",
+                       });
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), rocketSet), 2);
+
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Scout fights Sergeant"), 1);
 
   for (const engine::LogEntry& entry : engine::Debug::Entries()) {

@@ -8,13 +8,17 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/GameManager.h"
 #include "flow/PointOfInterest.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace {
@@ -87,6 +91,42 @@ TEST(LevelsTest, NothingShownOnTheMenuOverlapsAnythingElseOnIt) {
           << shown[i]->Name() << " overlaps " << shown[j]->Name();
     }
   }
+}
+
+// The crates of each pile, bottom up, by template: what the seeded random picks.
+std::vector<std::string> CratePiles(engine::World& world) {
+  std::vector<std::string> crates;
+  const engine::SceneObject* yard = world.Find("Crate Yard");
+  if (!yard) return crates;
+  for (const engine::Transform* pile : yard->GetTransform().Children()) {
+    if (pile->Owner().IsTemplate()) continue;
+    for (const engine::Transform* crate : pile->Children()) crates.push_back(pile->Owner().Name() + ":" + crate->Owner().Name());
+  }
+  return crates;
+}
+
+TEST(LevelsTest, TheCratePilesStandBesideTheRoadAndAreTheSameOnEveryLoad) {
+  engine::World world;
+  world.AddScene("Level 2", demo::BuildLevel2);
+  world.LoadScene(0);
+  world.Step(kFrame);
+  const engine::SceneObject* yard = world.Find("Crate Yard");
+  ASSERT_NE(yard, nullptr);
+  const std::vector<std::string> first = CratePiles(world);
+  ASSERT_EQ(first.size(), 25u) << "five piles of five, gathered under the yard";
+  for (const engine::Transform* pile : yard->GetTransform().Children()) {
+    if (pile->Owner().IsTemplate()) continue;
+    SCOPED_TRACE(pile->Owner().Name());
+    // The road is 4 wide and the level's turns take the player left, never right of its middle.
+    EXPECT_GT(pile->Position().x, 4.0f);
+    EXPECT_TRUE(pile->Owner().GetComponentsInChildren<engine::Collider>(true).empty()) << "nothing in play meets it";
+  }
+  EXPECT_NE(std::count_if(first.begin(), first.end(), [](const std::string& c) { return c.ends_with(":Crate"); }), 0);
+  EXPECT_NE(std::count_if(first.begin(), first.end(), [](const std::string& c) { return c.ends_with(":Dark Crate"); }), 0);
+
+  world.LoadScene(0);
+  world.Run(2, kFrame);
+  EXPECT_EQ(CratePiles(world), first) << "the level's seed makes the same piles";
 }
 
 }  // namespace
