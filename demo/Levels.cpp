@@ -13,6 +13,7 @@
 #include "demo/RoadEffects.h"
 #include "demo/RoadZones.h"
 #include "demo/Scenery.h"
+#include "demo/ZoneOutlines.h"
 #include "demo/SpawnMarkers.h"
 #include "ec/AudioComponent.h"
 #include "ec/Entity.h"
@@ -76,6 +77,7 @@ LevelBase BuildLevelBase(SceneBuilder& scene, const std::string& theme, float tr
   LevelBase base;
   base.player = BuildPlayer(scene, trackEnd);
   MarkSpawn(scene, "Player", base.player.object->GetTransform().Position(), SpawnKind::Player);
+  scene.Object("Zone Outlines").Add<ZoneOutlines>();
   hud.hud->life = *base.player.life;
   // The HUD first updates the bar a frame after it shows: until then the bar reads the player's starting health.
   if (engine::Slider* bar = hud.hud->healthBar->GetComponent<engine::Slider>()) {
