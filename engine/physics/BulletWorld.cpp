@@ -74,7 +74,7 @@ ObjectId BulletWorld::TaggedCollider(const btCollisionObject& object) const {
 
 bool BulletWorld::Contains(const btCollisionObject& object) { return object.getBroadphaseHandle() != nullptr; }
 
-void BulletWorld::Insert(btCollisionObject& object, int layer) {
+void BulletWorld::Insert(btCollisionObject& object, int layer, bool resting) {
   const int group = LayerMatrix::GroupOf(layer);
   const int mask = layers_.MaskOf(layer);
   if (btRigidBody* body = btRigidBody::upcast(&object)) {
@@ -83,6 +83,35 @@ void BulletWorld::Insert(btCollisionObject& object, int layer) {
     dynamics_->addCollisionObject(&object, group, mask);
   }
   dynamics_->updateSingleAabb(&object);
+  if (resting) MoveToFixedTree(object);
+}
+
+// What the broadphase does to a proxy that stayed put for all its stages: out
+// of the stage lists and the moving tree, into the fixed tree. Its first move
+// takes it back, as for any proxy there.
+void BulletWorld::MoveToFixedTree(btCollisionObject& object) {
+  auto& broadphase = static_cast<btDbvtBroadphase&>(*broadphase_);
+  auto* proxy = static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
+  if (proxy->stage == btDbvtBroadphase::STAGECOUNT) return;
+  btDbvtProxy*& stage = broadphase.m_stageRoots[proxy->stage];
+  if (proxy->links[0]) {
+    proxy->links[0]->links[1] = proxy->links[1];
+  } else {
+    stage = proxy->links[1];
+  }
+  if (proxy->links[1]) proxy->links[1]->links[0] = proxy->links[0];
+  btDbvtProxy*& fixed = broadphase.m_stageRoots[btDbvtBroadphase::STAGECOUNT];
+  proxy->links[0] = nullptr;
+  proxy->links[1] = fixed;
+  if (fixed) fixed->links[0] = proxy;
+  fixed = proxy;
+  broadphase.m_sets[0].remove(proxy->leaf);
+  const btDbvtVolume box = btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax);
+  proxy->leaf = broadphase.m_sets[1].insert(box, proxy);
+  proxy->stage = btDbvtBroadphase::STAGECOUNT;
+  // The next passes rebalance the fixed tree a little each, as after Bullet's own moves.
+  broadphase.m_fixedleft = broadphase.m_sets[1].m_leaves;
+  broadphase.m_needcleanup = true;
 }
 
 void BulletWorld::Extract(btCollisionObject& object) {
@@ -105,8 +134,9 @@ void BulletWorld::Refilter(int a, int b) {
   }
   for (btCollisionObject* object : refiltered_) {
     const int layer = LayerMatrix::LayerOfGroup(object->getBroadphaseHandle()->m_collisionFilterGroup);
+    const bool resting = static_cast<btDbvtProxy*>(object->getBroadphaseHandle())->stage == btDbvtBroadphase::STAGECOUNT;
     Extract(*object);
-    Insert(*object, layer);
+    Insert(*object, layer, resting);
   }
 }
 
@@ -115,6 +145,11 @@ void BulletWorld::SetGravity(const Vector3& gravity) { dynamics_->setGravity(ToB
 // --- the step ------------------------------------------------------------------------
 
 void BulletWorld::Step(float seconds, bool simulate) {
+  auto& broadphase = static_cast<btDbvtBroadphase&>(*broadphase_);
+  if (broadphase.m_fixedleft > 0) {
+    broadphase.m_sets[1].optimizeIncremental(broadphase.m_fixedleft);
+    broadphase.m_fixedleft = 0;
+  }
   if (simulate) {
     dynamics_->stepSimulation(seconds, 0);
     return;
@@ -211,6 +246,11 @@ void BulletWorld::ReservePairs(std::size_t pairs) {
   std::vector<btPersistentManifold*> manifolds(pairs);
   for (btPersistentManifold*& manifold : manifolds) manifold = dispatcher_->getNewManifold(&standIn, &standIn);
   for (btPersistentManifold* manifold : manifolds) dispatcher_->releaseManifold(manifold);
+  // The tree walk that finds the pairs keeps its pending node pairs on a stack
+  // that doubles when a walk goes deeper than ever; its capacity stays.
+  constexpr std::size_t kLeastStack = 1024;
+  auto& moving = static_cast<btDbvtBroadphase&>(*broadphase_).m_sets[0];
+  moving.m_stkStack.reserve(static_cast<int>(std::max(kLeastStack, pairs)));
 }
 
 std::size_t BulletWorld::PairCount() const {

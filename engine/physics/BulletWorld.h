@@ -58,7 +58,9 @@ class BulletWorld {
   static bool Contains(const btCollisionObject& object);
 
   // Adds an object (a rigid body as such) on a layer, with its box up to date.
-  void Insert(btCollisionObject& object, int layer);
+  // A `resting` object goes straight into the broadphase's tree of objects that
+  // do not move, where Bullet would move it (allocating) after a few steps.
+  void Insert(btCollisionObject& object, int layer, bool resting = false);
   // Takes an object out, if it is in.
   void Extract(btCollisionObject& object);
   void UpdateAabb(btCollisionObject& object);
@@ -90,6 +92,7 @@ class BulletWorld {
  private:
   class DynamicsWorld;
 
+  void MoveToFixedTree(btCollisionObject& object);
   void Collect(const btPersistentManifold& manifold, ContactTracker<ContactPair>& contacts,
                std::vector<ContactPoint>& points) const;
 
