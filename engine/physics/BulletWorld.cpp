@@ -2,6 +2,7 @@
 
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/LayerMatrix.h"
+#include "engine/physics/TriggerBoxDispatcher.h"
 
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <btBulletDynamicsCommon.h>
@@ -46,7 +47,7 @@ BulletWorld::BulletWorld(const LayerMatrix& layers, std::function<void()> refres
     : layers_(layers),
       worldSerial_(worldSerial),
       configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      dispatcher_(std::make_unique<TriggerBoxDispatcher>(configuration_.get())),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       emptyShape_(std::make_unique<btEmptyShape>()) {
   auto broadphase = std::make_unique<btDbvtBroadphase>();
@@ -170,6 +171,14 @@ void BulletWorld::CollectContacts(ContactTracker<ContactPair>& contacts, std::ve
     const btCollisionObject* body1 = manifold.getBody1();
     if ((body0->isActive() || body1->isActive()) && !dispatcher_->needsResponse(body0, body1)) manifold.clearManifold();
   }
+  for (const auto& [body0, body1] : dispatcher_->BoxOverlaps()) {
+    ContactPair pair;
+    bool flipped = false;
+    if (!Pair(*body0, *body1, pair, flipped)) continue;
+    pair.firstPoint = static_cast<std::uint32_t>(points.size());
+    pair.pointCount = 0;
+    contacts.Add(pair);
+  }
 }
 
 // Adds the manifold's pair when its shapes overlap, with its points for a solid pair.
@@ -179,18 +188,9 @@ void BulletWorld::Collect(const btPersistentManifold& manifold, ContactTracker<C
   int first = 0;
   while (first < count && !(manifold.getContactPoint(first).getDistance() < 0.0f)) ++first;
   if (first == count) return;
-  const btCollisionObject& body0 = *manifold.getBody0();
-  const btCollisionObject& body1 = *manifold.getBody1();
-  const int flags = body0.getUserIndex3() | body1.getUserIndex3();
-  if (!(flags & (kTriggerTag | kDynamicTag))) return;
   ContactPair pair;
-  pair.a = TaggedCollider(body0);
-  pair.b = TaggedCollider(body1);
-  if (!pair.a || !pair.b) return;
-  // Normals are kept pointing from b towards a; Bullet's point from body1 to body0.
-  const bool flipped = pair.b < pair.a;
-  if (flipped) std::swap(pair.a, pair.b);
-  pair.kind = (flags & kTriggerTag) ? ContactKind::Trigger : ContactKind::Collision;
+  bool flipped = false;
+  if (!Pair(*manifold.getBody0(), *manifold.getBody1(), pair, flipped)) return;
   pair.firstPoint = static_cast<std::uint32_t>(points.size());
   if (pair.kind == ContactKind::Collision) {
     for (int p = first; p < count; ++p) {
@@ -203,6 +203,20 @@ void BulletWorld::Collect(const btPersistentManifold& manifold, ContactTracker<C
   }
   pair.pointCount = static_cast<std::uint32_t>(points.size()) - pair.firstPoint;
   contacts.Add(pair);
+}
+
+bool BulletWorld::Pair(const btCollisionObject& body0, const btCollisionObject& body1, ContactPair& pair,
+                       bool& flipped) const {
+  const int flags = body0.getUserIndex3() | body1.getUserIndex3();
+  if (!(flags & (kTriggerTag | kDynamicTag))) return false;
+  pair.a = TaggedCollider(body0);
+  pair.b = TaggedCollider(body1);
+  if (!pair.a || !pair.b) return false;
+  // Normals are kept pointing from b towards a; Bullet's point from body1 to body0.
+  flipped = pair.b < pair.a;
+  if (flipped) std::swap(pair.a, pair.b);
+  pair.kind = (flags & kTriggerTag) ? ContactKind::Trigger : ContactKind::Collision;
+  return true;
 }
 
 // --- queries ----------------------------------------------------------------------
@@ -252,6 +266,8 @@ void BulletWorld::ReservePairs(std::size_t pairs) {
   auto& moving = static_cast<btDbvtBroadphase&>(*broadphase_).m_sets[0];
   moving.m_stkStack.reserve(static_cast<int>(std::max(kLeastStack, pairs)));
 }
+
+void BulletWorld::ReserveBoxOverlaps(std::size_t pairs) { dispatcher_->Reserve(pairs); }
 
 std::size_t BulletWorld::PairCount() const {
   return static_cast<std::size_t>(broadphase_->getOverlappingPairCache()->getNumOverlappingPairs());

@@ -19,7 +19,6 @@
 
 class btBroadphaseInterface;
 class btCollisionConfiguration;
-class btCollisionDispatcher;
 class btCollisionObject;
 class btCollisionShape;
 class btConstraintSolver;
@@ -28,6 +27,7 @@ class btPersistentManifold;
 namespace engine {
 
 class LayerMatrix;
+class TriggerBoxDispatcher;
 
 class BulletWorld {
  public:
@@ -85,6 +85,8 @@ class BulletWorld {
 
   // Grows Bullet's pair cache and manifold pool for `pairs` pairs at once.
   void ReservePairs(std::size_t pairs);
+  // Room for `pairs` trigger pairs found without a manifold in one step.
+  void ReserveBoxOverlaps(std::size_t pairs);
   std::size_t PairCount() const;
   // The shape of bodies without a collider.
   btCollisionShape* EmptyShape() const { return emptyShape_.get(); }
@@ -95,11 +97,13 @@ class BulletWorld {
   void MoveToFixedTree(btCollisionObject& object);
   void Collect(const btPersistentManifold& manifold, ContactTracker<ContactPair>& contacts,
                std::vector<ContactPoint>& points) const;
+  // The pair of two colliders, ordered, if it is one that the contacts report.
+  bool Pair(const btCollisionObject& body0, const btCollisionObject& body1, ContactPair& pair, bool& flipped) const;
 
   const LayerMatrix& layers_;
   std::uint32_t worldSerial_;
   std::unique_ptr<btCollisionConfiguration> configuration_;
-  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<TriggerBoxDispatcher> dispatcher_;
   std::unique_ptr<btBroadphaseInterface> broadphase_;
   std::unique_ptr<btConstraintSolver> solver_;
   std::unique_ptr<DynamicsWorld> dynamics_;

@@ -197,6 +197,7 @@ void PhysicsWorld::NoteLeft(ObjectId collider) {
 void PhysicsWorld::ReserveBuffers(std::size_t pairs) {
   if (dispatcher_.Raising() || pairs <= contacts_.Capacity()) return;
   contacts_.Reserve(pairs);
+  bullet_.ReserveBoxOverlaps(pairs);
 }
 
 // The first solid collider of the object, else its first collider.
