@@ -11,8 +11,9 @@ namespace engine {
 
 namespace {
 
-// Bullet finds a contact depth from these coordinates in a few more float
-// operations; inside this many rounding steps of touching its answer may differ.
+// Bullet finds the contact depth from the same difference of the centres in a
+// few more float operations on numbers no larger than that difference and the
+// half extents; within this many rounding steps of touching its answer may differ.
 constexpr float kUnsureSteps = 16.0f * FLT_EPSILON;
 
 bool Unrotated(const btCollisionObject& object) {
@@ -65,10 +66,11 @@ bool TriggerBoxDispatcher::Eligible(const btCollisionObject& a, const btCollisio
 }
 
 // Bullet's first separating-axis tests, on the faces of the first box, are
-// |d| - (a + b) for the centres' distance d and the half extents on that axis:
-// any positive one and it reports nothing. Otherwise its deepest contact has
-// the depth of the least negative one, so clearly negative ones everywhere mean
-// a contact below zero distance.
+// |d| - (a + b) for the centres' difference d and the half extents on that axis:
+// any positive one and it reports nothing. Unrotated boxes have no edge axes to
+// test, so otherwise its contacts lie on the face of the least negative one, as
+// deep as that one is negative: clearly negative ones everywhere mean a contact
+// below zero distance.
 TriggerBoxDispatcher::Verdict TriggerBoxDispatcher::Compare(const btCollisionObject& a, const btCollisionObject& b) {
   const btVector3& pa = a.getWorldTransform().getOrigin();
   const btVector3& pb = b.getWorldTransform().getOrigin();
@@ -77,9 +79,10 @@ TriggerBoxDispatcher::Verdict TriggerBoxDispatcher::Compare(const btCollisionObj
   bool sure = true;
   for (int axis = 0; axis < 3; ++axis) {
     const float extents = ha[axis] + hb[axis];
-    const float separation = std::fabs(pb[axis] - pa[axis]) - extents;
+    const float distance = std::fabs(pb[axis] - pa[axis]);
+    const float separation = distance - extents;
     if (separation > 0.0f) return Verdict::Apart;
-    const float doubt = kUnsureSteps * (std::fabs(pa[axis]) + std::fabs(pb[axis]) + extents);
+    const float doubt = kUnsureSteps * (distance + extents);
     sure = sure && separation < -doubt;
   }
   return sure ? Verdict::Overlap : Verdict::Unsure;

@@ -128,7 +128,8 @@ TEST(TriggerBoxShortcutTest, AgreesWithBulletsOwnContactTestNearTouching) {
   std::vector<Case> cases;
   const float faces = kZoneHalf + kVisitorHalf;
   const Quaternion turned = Quat::Euler({0.0f, 45.0f, 0.0f});
-  for (const Vector3& origin : {Vector3(0.0f), Vector3(300.0f, 0.0f, 0.0f), Vector3(-4096.5f, 7.0f, 1000.0f)}) {
+  for (const Vector3& origin :
+       {Vector3(0.0f), Vector3(30.0f, 0.0f, 0.0f), Vector3(300.0f, 0.0f, 0.0f), Vector3(-4096.5f, 7.0f, 1000.0f)}) {
     AddNearTouching(cases, origin, Quat::Identity, false, faces);
     AddNearTouching(cases, origin, turned, false, kZoneHalf + kVisitorHalf * std::sqrt(2.0f));
     AddNearTouching(cases, origin, Quat::Identity, true, faces);
