@@ -91,9 +91,9 @@ void BulletWorld::Insert(btCollisionObject& object, int layer, bool resting) {
 // of the stage lists and the moving tree, into the fixed tree. Its first move
 // takes it back, as for any proxy there.
 void BulletWorld::MoveToFixedTree(btCollisionObject& object) {
+  if (InFixedTree(object)) return;
   auto& broadphase = static_cast<btDbvtBroadphase&>(*broadphase_);
   auto* proxy = static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
-  if (proxy->stage == btDbvtBroadphase::STAGECOUNT) return;
   btDbvtProxy*& stage = broadphase.m_stageRoots[proxy->stage];
   if (proxy->links[0]) {
     proxy->links[0]->links[1] = proxy->links[1];
@@ -110,9 +110,13 @@ void BulletWorld::MoveToFixedTree(btCollisionObject& object) {
   const btDbvtVolume box = btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax);
   proxy->leaf = broadphase.m_sets[1].insert(box, proxy);
   proxy->stage = btDbvtBroadphase::STAGECOUNT;
-  // The next passes rebalance the fixed tree a little each, as after Bullet's own moves.
+  // Marked for rebalancing, as after Bullet's own moves; the next step does it.
   broadphase.m_fixedleft = broadphase.m_sets[1].m_leaves;
   broadphase.m_needcleanup = true;
+}
+
+bool BulletWorld::InFixedTree(const btCollisionObject& object) {
+  return static_cast<const btDbvtProxy*>(object.getBroadphaseHandle())->stage == btDbvtBroadphase::STAGECOUNT;
 }
 
 void BulletWorld::Extract(btCollisionObject& object) {
@@ -135,7 +139,7 @@ void BulletWorld::Refilter(int a, int b) {
   }
   for (btCollisionObject* object : refiltered_) {
     const int layer = LayerMatrix::LayerOfGroup(object->getBroadphaseHandle()->m_collisionFilterGroup);
-    const bool resting = static_cast<btDbvtProxy*>(object->getBroadphaseHandle())->stage == btDbvtBroadphase::STAGECOUNT;
+    const bool resting = InFixedTree(*object);
     Extract(*object);
     Insert(*object, layer, resting);
   }
@@ -146,6 +150,9 @@ void BulletWorld::SetGravity(const Vector3& gravity) { dynamics_->setGravity(ToB
 // --- the step ------------------------------------------------------------------------
 
 void BulletWorld::Step(float seconds, bool simulate) {
+  // Bullet rebalances a grown fixed tree over about a hundred passes; a tree
+  // grown leaf by leaf (a level's zones made in a row) slows every pair search
+  // until then, so it is rebalanced at once. Rebalancing reuses the tree's nodes.
   auto& broadphase = static_cast<btDbvtBroadphase&>(*broadphase_);
   if (broadphase.m_fixedleft > 0) {
     broadphase.m_sets[1].optimizeIncremental(broadphase.m_fixedleft);

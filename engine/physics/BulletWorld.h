@@ -95,6 +95,7 @@ class BulletWorld {
   class DynamicsWorld;
 
   void MoveToFixedTree(btCollisionObject& object);
+  static bool InFixedTree(const btCollisionObject& object);
   void Collect(const btPersistentManifold& manifold, ContactTracker<ContactPair>& contacts,
                std::vector<ContactPoint>& points) const;
   // The pair of two colliders, ordered, if it is one that the contacts report.
