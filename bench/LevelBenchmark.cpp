@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -42,25 +43,38 @@ constexpr int kFrames = 600;
 constexpr float kFrameDelta = 1.0f / 60.0f;
 constexpr int kActorLayer = 8;
 constexpr int kZoneLayer = 9;
-constexpr int kLoopPoints = 8;
+constexpr int kLeastLoopPoints = 8;
+constexpr float kPointSpacing = 50.0f;  // world units along the loop between control points, about
 constexpr float kActorSpacing = 2.0f;   // world units along the loop between neighbours
 constexpr float kActorSpeed = 5.0f;     // world units per second, about
 constexpr float kHealth = 1e6f;         // no actor dies in a run
 constexpr float kDamage = 1.0f;         // per zone entered
+// An effector acts on two contacts at most, one damage routine each, whose
+// frames are well under this.
+constexpr int kRoutinesPerZone = 2;
+constexpr std::size_t kDamageFrameBytes = 512;
 
-// A flat circle of Bezier segments whose handles follow its tangents.
-void BuildLoop(engine::World& world, Spline& spline, float radius) {
+// Control points spaced as a level's path would have them; this also keeps
+// the speed in spline units above the movement's least (0.005 per second),
+// below which it is reset to 1, far too fast for a long loop.
+int LoopPoints(float circumference) {
+  return std::max(kLeastLoopPoints, static_cast<int>(std::lround(circumference / kPointSpacing)));
+}
+
+// A flat circle of Bezier segments whose handles follow its tangents. The
+// point is placed before its handles, which are set in world space.
+void BuildLoop(engine::World& world, Spline& spline, float radius, int points) {
   spline.looped = true;
-  const float step = 2.0f * engine::kPi / kLoopPoints;
+  const float step = 2.0f * engine::kPi / static_cast<float>(points);
   const float handle = radius * 4.0f / 3.0f * std::tan(step / 4.0f);
-  for (int i = 0; i < kLoopPoints; ++i) {
+  for (int i = 0; i < points; ++i) {
     const float angle = static_cast<float>(i) * step;
     const engine::Vector3 p{radius * std::cos(angle), 0.0f, radius * std::sin(angle)};
     const engine::Vector3 tangent{-std::sin(angle) * handle, 0.0f, std::cos(angle) * handle};
     engine::SceneObject& point = world.CreateObject("Point", &spline.GetTransform());
+    point.GetTransform().SetPosition(p);
     world.CreateObject("H1", &point.GetTransform()).GetTransform().SetPosition(p - tangent);
     world.CreateObject("H2", &point.GetTransform()).GetTransform().SetPosition(p + tangent);
-    point.GetTransform().SetPosition(p);
     spline.AddSplinePoint(SplinePoint(&point));
   }
 }
@@ -111,19 +125,25 @@ class Level {
     engine::Physics::IgnoreLayerCollision(kActorLayer, kActorLayer, true);
     engine::Physics::IgnoreLayerCollision(kZoneLayer, kZoneLayer, true);
     // The loop is long enough to hold every actor two units from the next.
-    const float radius = static_cast<float>(actors) * kActorSpacing / (2.0f * engine::kPi);
+    const float circumference = static_cast<float>(actors) * kActorSpacing;
+    const int points = LoopPoints(circumference);
     Spline& spline = world.CreateObject("Path").AddComponent<Spline>();
-    BuildLoop(world, spline, radius);
-    const float speed = kActorSpeed * kLoopPoints / (2.0f * engine::kPi * radius);
+    BuildLoop(world, spline, circumference / (2.0f * engine::kPi), points);
+    // A looped path's parameter runs once round over one unit less than its points.
+    const auto period = static_cast<float>(points - 1);
+    const float speed = kActorSpeed * period / circumference;
     world.BeginActivationBatch();
     AddGameManager(world);
-    for (int i = 0; i < actors; ++i) AddActor(world, spline, kLoopPoints * static_cast<float>(i) / actors, speed);
-    for (int j = 0, zones = actors / 10; j < zones; ++j) {
-      const float t = kLoopPoints * (static_cast<float>(j) + 0.5f) / static_cast<float>(zones);
+    for (int i = 0; i < actors; ++i) AddActor(world, spline, period * static_cast<float>(i) / actors, speed);
+    const int zones = actors / 10;
+    for (int j = 0; j < zones; ++j) {
+      const float t = period * (static_cast<float>(j) + 0.5f) / static_cast<float>(zones);
       AddZone(world, spline.GetPointOnSpline(t, false).value_or(engine::Vec3::Zero));
     }
     world.EndActivationBatch();
     world.Physics().ReservePairs(static_cast<std::size_t>(actors));
+    // As a level would at its load: the most routines its effectors can run.
+    world.Routines().Reserve(static_cast<std::size_t>(kRoutinesPerZone * zones), kDamageFrameBytes);
   }
 
   void Frame() { world_->Step(kFrameDelta); }

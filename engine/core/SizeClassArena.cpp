@@ -48,8 +48,12 @@ void* SizeClassArena::Take(std::size_t blockSize, std::size_t usable) {
     return block;
   }
   if (sizeClass.next == sizeClass.end) {
-    char* chunk = NewChunk(kChunkBytes, owner_);
-    chunks_.push_back(chunk);
+    char* chunk = spare_.empty() ? NewChunk(kChunkBytes, owner_) : spare_.back();
+    if (spare_.empty()) {
+      chunks_.push_back(chunk);
+    } else {
+      spare_.pop_back();
+    }
     sizeClass.next = chunk + kGranule;
     sizeClass.end = sizeClass.next + (kChunkBytes - kGranule) / blockSize * blockSize;
     ASAN_POISON_MEMORY_REGION(sizeClass.next, kChunkBytes - kGranule);
@@ -58,6 +62,20 @@ void* SizeClassArena::Take(std::size_t blockSize, std::size_t usable) {
   sizeClass.next += blockSize;
   ASAN_UNPOISON_MEMORY_REGION(block, usable);
   return block;
+}
+
+void SizeClassArena::Reserve(std::size_t bytes) {
+  constexpr std::size_t kUsable = kChunkBytes - kGranule;
+  const std::size_t wanted = (bytes + kUsable - 1) / kUsable;
+  if (spare_.size() >= wanted) return;
+  chunks_.reserve(chunks_.size() + wanted - spare_.size());
+  spare_.reserve(wanted);
+  while (spare_.size() < wanted) {
+    char* chunk = NewChunk(kChunkBytes, owner_);
+    ASAN_POISON_MEMORY_REGION(chunk + kGranule, kUsable);
+    chunks_.push_back(chunk);
+    spare_.push_back(chunk);
+  }
 }
 
 void SizeClassArena::Give(void* block, std::size_t blockSize) {

@@ -34,6 +34,11 @@ class SizeClassArena {
   // The owner of the arena a block came from; none for a block taken alone.
   static void* OwnerOf(void* block);
 
+  // Takes enough chunks now for `bytes` of blocks, beyond what is free, so
+  // that the classes that need a chunk later draw from these. A class starting
+  // a chunk uses a whole one, so each class in use may need one more.
+  void Reserve(std::size_t bytes);
+
   // Chunks taken from the heap so far.
   std::size_t ChunkCount() const { return chunks_.size(); }
 
@@ -50,6 +55,7 @@ class SizeClassArena {
   void* owner_;
   std::vector<SizeClass> classes_;  // by block size in granules
   std::vector<void*> chunks_;
+  std::vector<char*> spare_;  // reserved chunks no class has started yet
 };
 
 }  // namespace engine

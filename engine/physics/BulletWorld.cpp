@@ -14,6 +14,22 @@ namespace engine {
 
 namespace {
 
+void Unlink(btDbvtProxy* proxy, btDbvtProxy*& list) {
+  if (proxy->links[0]) {
+    proxy->links[0]->links[1] = proxy->links[1];
+  } else {
+    list = proxy->links[1];
+  }
+  if (proxy->links[1]) proxy->links[1]->links[0] = proxy->links[0];
+}
+
+void Link(btDbvtProxy* proxy, btDbvtProxy*& list) {
+  proxy->links[0] = nullptr;
+  proxy->links[1] = list;
+  if (list) list->links[0] = proxy;
+  list = proxy;
+}
+
 // Ray hits filtered by the collider's layer, and by being a trigger.
 struct LayerRayCallback final : btCollisionWorld::ClosestRayResultCallback {
   LayerRayCallback(const btVector3& from, const btVector3& to, std::uint32_t layers, bool hitTriggers)
@@ -94,18 +110,8 @@ void BulletWorld::MoveToFixedTree(btCollisionObject& object) {
   if (InFixedTree(object)) return;
   auto& broadphase = static_cast<btDbvtBroadphase&>(*broadphase_);
   auto* proxy = static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
-  btDbvtProxy*& stage = broadphase.m_stageRoots[proxy->stage];
-  if (proxy->links[0]) {
-    proxy->links[0]->links[1] = proxy->links[1];
-  } else {
-    stage = proxy->links[1];
-  }
-  if (proxy->links[1]) proxy->links[1]->links[0] = proxy->links[0];
-  btDbvtProxy*& fixed = broadphase.m_stageRoots[btDbvtBroadphase::STAGECOUNT];
-  proxy->links[0] = nullptr;
-  proxy->links[1] = fixed;
-  if (fixed) fixed->links[0] = proxy;
-  fixed = proxy;
+  Unlink(proxy, broadphase.m_stageRoots[proxy->stage]);
+  Link(proxy, broadphase.m_stageRoots[btDbvtBroadphase::STAGECOUNT]);
   broadphase.m_sets[0].remove(proxy->leaf);
   const btDbvtVolume box = btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax);
   proxy->leaf = broadphase.m_sets[1].insert(box, proxy);
@@ -113,6 +119,26 @@ void BulletWorld::MoveToFixedTree(btCollisionObject& object) {
   // Marked for rebalancing, as after Bullet's own moves; the next step does it.
   broadphase.m_fixedleft = broadphase.m_sets[1].m_leaves;
   broadphase.m_needcleanup = true;
+}
+
+// A pass moves every proxy whose box was not updated since the pass before
+// into the fixed tree, allocating its nodes there, and its next move takes it
+// back. A collider of an updating object that skipped a step's move (an actor
+// paused for a frame) moves again soon: it is put back among this pass's
+// updated proxies instead.
+void BulletWorld::KeepMoversStaged() {
+  auto& broadphase = static_cast<btDbvtBroadphase&>(*broadphase_);
+  const int current = broadphase.m_stageCurrent;
+  const int next = (current + 1) % btDbvtBroadphase::STAGECOUNT;
+  for (btDbvtProxy* proxy = broadphase.m_stageRoots[next]; proxy;) {
+    btDbvtProxy* following = proxy->links[1];
+    if (static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex3() & kStaysMovingTag) {
+      Unlink(proxy, broadphase.m_stageRoots[next]);
+      Link(proxy, broadphase.m_stageRoots[current]);
+      proxy->stage = current;
+    }
+    proxy = following;
+  }
 }
 
 bool BulletWorld::InFixedTree(const btCollisionObject& object) {
@@ -158,6 +184,7 @@ void BulletWorld::Step(float seconds, bool simulate) {
     broadphase.m_sets[1].optimizeIncremental(broadphase.m_fixedleft);
     broadphase.m_fixedleft = 0;
   }
+  KeepMoversStaged();
   if (simulate) {
     dynamics_->stepSimulation(seconds, 0);
     return;

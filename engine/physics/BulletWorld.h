@@ -35,6 +35,7 @@ class BulletWorld {
   enum TagFlags : int {
     kTriggerTag = 1,  // the collider is a trigger
     kDynamicTag = 2,  // the collider belongs to a non-kinematic rigid body
+    kStaysMovingTag = 4,  // a static collider on an object that updates: it stays in the moving tree
   };
 
   struct RayHit {
@@ -95,6 +96,7 @@ class BulletWorld {
   class DynamicsWorld;
 
   void MoveToFixedTree(btCollisionObject& object);
+  void KeepMoversStaged();
   static bool InFixedTree(const btCollisionObject& object);
   void Collect(const btPersistentManifold& manifold, ContactTracker<ContactPair>& contacts,
                std::vector<ContactPoint>& points) const;

@@ -63,6 +63,7 @@ class Collider : public Component {
   bool settingsPending_ = false;  // read the settings at the next sync
   bool registered_ = false;       // in the physics world
   bool awake_ = false;            // the static object has moved and stays awake
+  bool staysMoving_ = false;      // on an updating object: kept in Bullet's moving tree
   bool builtTrigger_ = false;
   Vector4 builtKey_{0.0f};  // the subclass's settings the shape was built from
 };

@@ -82,9 +82,11 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     Collider* primary = ChoosePrimary(object);
     if (primary != body->primary_) SetPrimary(*body, primary);
   }
+  const bool resting = LikelyResting(object);
+  collider.staysMoving_ = !resting && !collider.body_;
   Label(collider);
   if (!collider.body_ || collider.body_->primary_ != &collider) {
-    bullet_.Insert(*collider.object_, collider.builtLayer_, LikelyResting(object));
+    bullet_.Insert(*collider.object_, collider.builtLayer_, resting);
   }
   // Fields set right after AddComponent are read at the next step.
   collider.settingsPending_ = true;
@@ -278,7 +280,8 @@ btTransform PhysicsWorld::BodyPose(const RigidBody& body, const Vector3& positio
 void PhysicsWorld::Label(Collider& collider) const {
   const RigidBody* body = collider.body_;
   const int flags = (collider.builtTrigger_ ? BulletWorld::kTriggerTag : 0) |
-                    (body && !body->appliedKinematic_ ? BulletWorld::kDynamicTag : 0);
+                    (body && !body->appliedKinematic_ ? BulletWorld::kDynamicTag : 0) |
+                    (collider.staysMoving_ && !body ? BulletWorld::kStaysMovingTag : 0);
   BulletWorld::Tag(*collider.object_, collider.Id(), flags);
   int responseFlags = collider.object_->getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
   if (collider.builtTrigger_) responseFlags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;

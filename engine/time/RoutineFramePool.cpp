@@ -30,6 +30,11 @@ void* RoutineFramePool::Allocate(std::size_t size) {
   return FrameOf(arena_.Take(blockSize, blockSize), this, blockSize);
 }
 
+void RoutineFramePool::Reserve(std::size_t frames, std::size_t frameSize) {
+  const std::size_t blockSize = SizeClassArena::Rounded(sizeof(Header) + frameSize);
+  if (blockSize <= kLargestPooled) arena_.Reserve(frames * blockSize);
+}
+
 void RoutineFramePool::Free(void* frame) {
   if (!frame) return;
   Header* header = static_cast<Header*>(frame) - 1;

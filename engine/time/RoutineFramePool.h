@@ -23,6 +23,9 @@ class RoutineFramePool {
   // Takes any frame made by the two above.
   static void Free(void* frame);
 
+  // Room for `frames` more frames of up to `frameSize` bytes each (pooled sizes only).
+  void Reserve(std::size_t frames, std::size_t frameSize);
+
   // Chunks taken from the heap so far.
   std::size_t ChunkCount() const { return arena_.ChunkCount(); }
 

@@ -52,6 +52,9 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   Routine::Handle handle = routine.Release();
   if (!handle) return {};
   const std::uint32_t index = AcquireIndex(entries_, free_);
+  // Every slot but the none slot can be free at once: room for that is taken
+  // as the table grows, so that ending routines never grows the free list.
+  if (free_.capacity() < entries_.capacity()) free_.reserve(entries_.capacity());
   Entry& entry = entries_[index];
   entry.handle = handle;
   entry.owner = owner.Id();
@@ -62,6 +65,14 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   const RoutineHandle result{index, entry.generation};
   Resume(index);
   return result;
+}
+
+void RoutineScheduler::Reserve(std::size_t routines, std::size_t frameBytes) {
+  const std::size_t free = free_.size();
+  const std::size_t more = routines > running_ + free ? routines - running_ - free : 0;
+  entries_.reserve(entries_.size() + more);
+  free_.reserve(entries_.capacity());
+  frames_.Reserve(more, frameBytes);
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {

@@ -27,6 +27,9 @@ class RoutineScheduler {
   bool IsRunning(RoutineHandle handle) const;
   std::size_t RunningCount() const { return running_; }
   RoutineFramePool& Frames() { return frames_; }
+  // Room for `routines` running at once, with frames of up to `frameBytes`,
+  // taken now (at a level's load) so that starting them allocates nothing.
+  void Reserve(std::size_t routines, std::size_t frameBytes);
   // Ends every routine without resuming it (world teardown).
   void Clear();
 
