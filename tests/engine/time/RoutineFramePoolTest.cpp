@@ -57,4 +57,18 @@ TEST(RoutineFramePoolTest, WarmWorldStartsRoutinesWithoutNewMemory) {
   EXPECT_EQ(world.Routines().Frames().ChunkCount(), 1u);
 }
 
+TEST(RoutineFramePoolTest, ReservedRoomHoldsAPeakOfRoutinesWithoutNewChunks) {
+  World world;
+  Waiter& waiter = world.CreateObject("Waiter").AddComponent<Waiter>();
+  constexpr int kPeak = 600;  // the frames of several chunks
+  world.Routines().Reserve(kPeak, 1024);
+  const std::size_t reserved = world.Routines().Frames().ChunkCount();
+  EXPECT_GT(reserved, 1u);
+  for (int i = 0; i < kPeak; ++i) waiter.StartRoutine(waiter.Wait());
+  EXPECT_EQ(world.Routines().RunningCount(), static_cast<std::size_t>(kPeak));
+  world.Step(1.0f / 60.0f);
+  EXPECT_EQ(waiter.finished, kPeak);
+  EXPECT_EQ(world.Routines().Frames().ChunkCount(), reserved) << "the peak's frames came from the reserved chunks";
+}
+
 }  // namespace
