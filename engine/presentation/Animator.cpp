@@ -34,18 +34,21 @@ Animator::Animator(const Animator& other)
       parameters_(other.parameters_),
       speed_(other.speed_),
       controller_(other.controller_),
-      layers_(other.layers_) {}
+      layers_(other.layers_),
+      names_(other.names_) {}
 
 const Animator::Parameter* Animator::Find(std::string_view name, ParameterKind kind) const {
   return FindIn(parameters_, name, kind);
 }
 
-void Animator::Store(std::string_view name, ParameterKind kind, float value) {
+std::uint32_t Animator::Store(std::string_view name, ParameterKind kind, float value) {
   if (Parameter* parameter = FindIn(parameters_, name, kind)) {
     parameter->value = value;
-  } else {
-    parameters_.push_back({std::string(name), kind, value});
+    return parameter->nameIndex;
   }
+  const std::uint32_t index = NameIndex(name);
+  parameters_.push_back({std::string(name), kind, value, index});
+  return index;
 }
 
 std::uint32_t Animator::NameIndex(std::string_view name) {
@@ -55,8 +58,8 @@ std::uint32_t Animator::NameIndex(std::string_view name) {
   return static_cast<std::uint32_t>(names_.size() - 1);
 }
 
-void Animator::Record(AnimatorChange kind, std::string_view name, float value) {
-  const Change change{kind, NameIndex(name), value};
+void Animator::Record(AnimatorChange kind, std::uint32_t name, float value) {
+  const Change change{kind, name, value};
   if (history_.size() < kHistoryLimit) {
     if (history_.capacity() < kHistoryLimit) history_.reserve(kHistoryLimit);
     history_.push_back(change);
@@ -67,8 +70,8 @@ void Animator::Record(AnimatorChange kind, std::string_view name, float value) {
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-  Store(name, ParameterKind::Bool, value ? 1.0f : 0.0f);
-  Record(AnimatorChange::Bool, name, value ? 1.0f : 0.0f);
+  const float stored = value ? 1.0f : 0.0f;
+  Record(AnimatorChange::Bool, Store(name, ParameterKind::Bool, stored), stored);
 }
 
 bool Animator::GetBool(std::string_view name) const {
@@ -77,13 +80,11 @@ bool Animator::GetBool(std::string_view name) const {
 }
 
 void Animator::SetTrigger(std::string_view name) {
-  Store(name, ParameterKind::Trigger, 1.0f);
-  Record(AnimatorChange::Trigger, name, 1.0f);
+  Record(AnimatorChange::Trigger, Store(name, ParameterKind::Trigger, 1.0f), 1.0f);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-  Store(name, ParameterKind::Trigger, 0.0f);
-  Record(AnimatorChange::ResetTrigger, name, 0.0f);
+  Record(AnimatorChange::ResetTrigger, Store(name, ParameterKind::Trigger, 0.0f), 0.0f);
 }
 
 bool Animator::GetTrigger(std::string_view name) const {
@@ -96,8 +97,7 @@ void Animator::SetFloat(std::string_view name, float value) {
     Debug::LogError("Animator float " + std::string(name) + " cannot be set to a non-finite value.");
     return;
   }
-  Store(name, ParameterKind::Float, value);
-  Record(AnimatorChange::Float, name, value);
+  Record(AnimatorChange::Float, Store(name, ParameterKind::Float, value), value);
 }
 
 float Animator::GetFloat(std::string_view name) const {
@@ -111,12 +111,13 @@ void Animator::SetSpeed(float speed) {
     return;
   }
   speed_ = speed;
-  Record(AnimatorChange::Speed, {}, speed);
+  Record(AnimatorChange::Speed, NameIndex({}), speed);
 }
 
 void Animator::SetRuntimeController(std::shared_ptr<AnimatorController> controller) {
   controller_ = std::move(controller);
-  Record(AnimatorChange::Controller, controller_ ? std::string_view(controller_->name) : std::string_view(), 0.0f);
+  Record(AnimatorChange::Controller,
+         NameIndex(controller_ ? std::string_view(controller_->name) : std::string_view()), 0.0f);
 }
 
 int Animator::GetCurrentAnimatorClipInfoCount(int layer) const {

@@ -67,6 +67,7 @@ class Animator final : public Component {
     std::string name;
     ParameterKind kind;
     float value;
+    std::uint32_t nameIndex;  // its place in `names_`, so that a set searches once
   };
 
   // A recorded change as kept: its name by its place in `names_`.
@@ -77,15 +78,16 @@ class Animator final : public Component {
   };
 
   const Parameter* Find(std::string_view name, ParameterKind kind) const;
-  void Store(std::string_view name, ParameterKind kind, float value);
-  void Record(AnimatorChange kind, std::string_view name, float value);
+  // Sets the parameter and gives its name's place in `names_`.
+  std::uint32_t Store(std::string_view name, ParameterKind kind, float value);
+  void Record(AnimatorChange kind, std::uint32_t name, float value);
   std::uint32_t NameIndex(std::string_view name);
 
   std::vector<Parameter> parameters_;
   float speed_ = 1.0f;
   std::shared_ptr<AnimatorController> controller_;
   std::vector<std::vector<AnimationClip>> layers_;
-  std::vector<std::string> names_;  // every name a recorded change carried, once each
+  std::vector<std::string> names_;  // every name a parameter or recorded change carried, once each
   // A ring once full; room for all of it is taken at the first change, so
   // that an animator changed every frame does not grow it frame by frame.
   std::vector<Change> history_;

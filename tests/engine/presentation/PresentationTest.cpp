@@ -61,6 +61,21 @@ TEST_F(PresentationTest, AnimatorHistoryKeepsTheMostRecentChanges) {
   EXPECT_EQ(history.back().value, static_cast<float>(total - 1));
 }
 
+TEST_F(PresentationTest, ACopiedAnimatorKeepsItsParametersButStartsItsOwnHistory) {
+  Animator original;
+  original.SetBool("Moving", true);
+  original.SetFloat("Blend", 0.5f);
+  Animator copy(original);
+  EXPECT_TRUE(copy.History().empty());
+  EXPECT_TRUE(copy.GetBool("Moving"));
+  copy.SetBool("Moving", false);
+  copy.SetFloat("Blend", 0.75f);
+  const std::vector<AnimatorRecord> expected = {{AnimatorChange::Bool, "Moving", 0},
+                                                {AnimatorChange::Float, "Blend", 0.75f}};
+  EXPECT_EQ(copy.History(), expected);
+  EXPECT_TRUE(original.GetBool("Moving"));
+}
+
 TEST_F(PresentationTest, AnimatorClipInfoIsWhatLevelDataSets) {
   SceneObject& actor = world.CreateTemplate("Actor");
   Animator& animator = actor.AddComponent<Animator>();
