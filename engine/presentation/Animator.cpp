@@ -1,12 +1,14 @@
 #include "engine/presentation/Animator.h"
 
 #include "engine/core/Debug.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 #include <cmath>
 
 namespace engine {
 
 AF_REGISTER_TYPE(Animator, Component, "Engine.Animator");
+AF_REGISTER_FIELDS(Animator, Component);
 
 namespace {
 template <class Parameters, class Kind>
@@ -138,6 +140,11 @@ std::vector<AnimatorRecord> Animator::History() const {
 void Animator::ClearHistory() {
   history_.clear();
   historyStart_ = 0;
+}
+
+void Animator::DeclareFields(FieldDeclaration<Animator>& fields) {
+  fields.Add("speed", &Animator::Speed, &Animator::SetSpeed);
+  fields.Add("runtimeController", &Animator::RuntimeController, &Animator::SetRuntimeController);
 }
 
 }  // namespace engine

@@ -1,0 +1,102 @@
+#include "engine/serialization/SceneWriter.h"
+
+#include "engine/core/Debug.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/serialization/FieldRegistry.h"
+#include "engine/serialization/ValueCodec.h"
+#include "engine/serialization/WriteContext.h"
+
+#include <fstream>
+
+namespace engine {
+
+namespace {
+// The active scene's objects (every object outside templates while no scene
+// is loaded) and the templates.
+bool IsWritten(const SceneObject& object, int activeScene) {
+  return object.IsTemplate() || object.SceneIndex() == activeScene;
+}
+
+Json WriteComponent(const Component& component, long long id, WriteContext& context) {
+  const SerializedType* type = FieldRegistry::Find(component.Type().key);
+  Json written = Json::object();
+  written["id"] = id;
+  written["type"] = component.TypeName();
+  if (!component.Enabled()) written["enabled"] = false;
+  written["fields"] = FieldRegistry::WriteFields(type->key, dynamic_cast<const void*>(&component), context);
+  return written;
+}
+
+Json WriteObject(const SceneObject& object, WriteContext& context) {
+  WriteContext unused;
+  const Transform& transform = object.GetTransform();
+  Json written = Json::object();
+  written["id"] = context.IdOf(object.Id());
+  written["name"] = object.Name();
+  if (object.Tag() != "Untagged") written["tag"] = object.Tag();
+  if (object.Layer() != 0) written["layer"] = object.Layer();
+  if (!object.ActiveSelf()) written["active"] = false;
+  if (object.IsTemplate()) written["template"] = true;
+  if (const Transform* parent = transform.Parent()) {
+    if (const long long id = context.IdOf(parent->Owner().Id())) {
+      written["parent"] = id;
+    } else {
+      context.Warning("\"" + object.Name() + "\" has a parent outside the scene; written as a root");
+    }
+  }
+  if (transform.LocalPosition() != Vec3::Zero) written["position"] = ValueCodec<Vector3>::Write(transform.LocalPosition(), unused);
+  if (transform.LocalRotation() != Quat::Identity) {
+    written["rotation"] = ValueCodec<Quaternion>::Write(transform.LocalRotation(), unused);
+  }
+  if (transform.LocalScale() != Vec3::One) written["scale"] = ValueCodec<Vector3>::Write(transform.LocalScale(), unused);
+  Json components = Json::array();
+  for (std::size_t i = 1; i < object.Components().size(); ++i) {
+    const Component& component = *object.Components()[i];
+    if (!component.IsLive()) continue;
+    const WriteContext::Step step(context, "\"" + object.Name() + "\"." + component.TypeName());
+    if (!FieldRegistry::Find(component.Type().key)) {
+      context.Warning("the class has no declared fields; the component is not written");
+      continue;
+    }
+    components.push_back(WriteComponent(component, context.IdOf(component.Id()), context));
+  }
+  if (!components.empty()) written["components"] = std::move(components);
+  return written;
+}
+}  // namespace
+
+Json SceneWriter::Write(const std::string& sceneName) {
+  WriteContext context;
+  std::vector<const SceneObject*> objects;
+  long long nextId = 1;
+  for (const SceneObject* object : world_.LiveObjects()) {
+    if (!IsWritten(*object, world_.ActiveScene().buildIndex)) continue;
+    objects.push_back(object);
+    context.AssignId(object->Id(), nextId++);
+    for (std::size_t i = 1; i < object->Components().size(); ++i) context.AssignId(object->Components()[i]->Id(), nextId++);
+  }
+  Json file = Json::object();
+  file["format"] = kFormat;
+  file["scene"] = sceneName;
+  Json list = Json::array();
+  for (const SceneObject* object : objects) list.push_back(WriteObject(*object, context));
+  file["objects"] = std::move(list);
+  warnings_ = context.Warnings();
+  return file;
+}
+
+bool SceneWriter::WriteFile(const std::string& sceneName, const std::string& path) {
+  const Json file = Write(sceneName);
+  std::ofstream out(path, std::ios::binary);
+  out << file.dump(2) << '\n';
+  if (!out) {
+    Debug::LogError("Scene file \"" + path + "\" couldn't be written.");
+    return false;
+  }
+  for (const std::string& warning : warnings_) Debug::LogWarning(path + ": " + warning);
+  return true;
+}
+
+}  // namespace engine

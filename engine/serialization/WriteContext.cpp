@@ -1,0 +1,21 @@
+#include "engine/serialization/WriteContext.h"
+
+namespace engine {
+
+WriteContext::Step::Step(WriteContext& context, std::string_view key) : context_(context), length_(context.path_.size()) {
+  if (!context_.path_.empty()) context_.path_ += '.';
+  context_.path_ += key;
+}
+
+WriteContext::Step::~Step() { context_.path_.resize(length_); }
+
+long long WriteContext::IdOf(ObjectId object) const {
+  const auto found = ids_.find(object);
+  return found == ids_.end() ? 0 : found->second;
+}
+
+void WriteContext::Warning(std::string_view reason) {
+  warnings_.push_back((path_.empty() ? std::string() : path_ + ": ") + std::string(reason));
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// What writing a scene keeps besides the values: the local id of every object
+// and component written, and the warnings about what a file cannot hold
+// (references leaving the scene, calls added in code), at their paths.
+
+#include "engine/core/Object.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class WriteContext {
+ public:
+  class Step {
+   public:
+    Step(WriteContext& context, std::string_view key);
+    ~Step();
+    Step(const Step&) = delete;
+    Step& operator=(const Step&) = delete;
+
+   private:
+    WriteContext& context_;
+    std::size_t length_;
+  };
+
+  void AssignId(ObjectId object, long long id) { ids_[object] = id; }
+  // The local id of a written object; 0 when it is not part of the file.
+  long long IdOf(ObjectId object) const;
+  void Warning(std::string_view reason);
+  const std::vector<std::string>& Warnings() const { return warnings_; }
+
+ private:
+  std::string path_;
+  std::map<ObjectId, long long> ids_;
+  std::vector<std::string> warnings_;
+};
+
+}  // namespace engine
