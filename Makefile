@@ -54,16 +54,19 @@ hash: deps
 	$(if $(UPDATE),cp build/release/road.hash demo/recordings/road.hash,diff -u demo/recordings/road.hash build/release/road.hash)
 
 # SEEDS random recordings from seed FIRST on, replayed in the sanitizer build;
-# then, where clang is installed, the recording parser's fuzzer for FUZZ_SECONDS.
+# then, where clang is installed, the recording parser's fuzzer and the
+# scene-file reader's, FUZZ_SECONDS each.
 fuzz: deps
 	cmake --preset test
 	cmake --build --preset test -j $(JOBS) --target replay_fuzz
 	./build/test/fuzz/replay_fuzz --seeds $(SEEDS) --first $(FIRST) --out build/test/replay-fuzz
 	@if command -v clang++ >/dev/null; then \
 	  cmake --preset test-clang && \
-	  cmake --build --preset test-clang -j $(JOBS) --target recording_parser_fuzzer && \
+	  cmake --build --preset test-clang -j $(JOBS) --target recording_parser_fuzzer scene_file_fuzzer && \
 	  ./build/test-clang/fuzz/recording_parser_fuzzer -max_total_time=$(FUZZ_SECONDS) -create_missing_dirs=1 -dict=fuzz/recording.dict \
-	    -artifact_prefix=build/test-clang/ build/test-clang/parser-corpus demo/recordings; \
+	    -artifact_prefix=build/test-clang/ build/test-clang/parser-corpus demo/recordings && \
+	  ./build/test-clang/fuzz/scene_file_fuzzer -max_total_time=$(FUZZ_SECONDS) -create_missing_dirs=1 -dict=fuzz/scene-file.dict \
+	    -artifact_prefix=build/test-clang/ build/test-clang/scene-file-corpus fuzz/scene-files demo/levels; \
 	else echo "fuzz: clang++ not found; the parser fuzzer is skipped"; fi
 
 bench: deps

@@ -11,6 +11,7 @@
 #include "engine/serialization/SceneWriter.h"
 #include "engine/serialization/ValueCodec.h"
 
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <set>
@@ -22,6 +23,12 @@ namespace {
 const std::set<std::string> kObjectKeys = {"id",       "name",     "tag",   "layer", "active",    "template",
                                            "parent",   "position", "rotation", "scale", "components"};
 const std::set<std::string> kComponentKeys = {"id", "type", "enabled", "fields"};
+
+// Written rotations are unit length; others are normalised (with a warning from the check).
+bool IsUnit(const Quaternion& rotation) {
+  const float length = glm::dot(rotation, rotation);
+  return std::isfinite(length) && std::abs(length - 1.0f) < 1e-5f;
+}
 
 std::string LineAndColumn(std::string_view text, std::size_t byte) {
   std::size_t line = 1;
@@ -147,7 +154,16 @@ bool CheckObject(const Json& object, const std::map<long long, const Json*>& byI
   clean = CheckValue<bool>(object, "active", context) && clean;
   clean = CheckValue<bool>(object, "template", context) && clean;
   clean = CheckValue<Vector3>(object, "position", context) && clean;
-  clean = CheckValue<Quaternion>(object, "rotation", context) && clean;
+  if (CheckValue<Quaternion>(object, "rotation", context)) {
+    Quaternion rotation = Quat::Identity;
+    if (object.contains("rotation")) ValueCodec<Quaternion>::Read(object["rotation"], rotation, context);
+    if (!IsUnit(rotation)) {
+      const ReadContext::Step step(context, "rotation");
+      context.Warning("not a unit quaternion; normalised");
+    }
+  } else {
+    clean = false;
+  }
   clean = CheckValue<Vector3>(object, "scale", context) && clean;
   if (object.contains("layer")) {
     const ReadContext::Step step(context, "layer");
@@ -302,7 +318,11 @@ void SceneReader::Build(World& world) const {
     if (entry.contains("rotation")) ValueCodec<Quaternion>::Read(entry["rotation"], rotation, context);
     if (entry.contains("scale")) ValueCodec<Vector3>::Read(entry["scale"], scale, context);
     transform.SetLocalPosition(position);
-    transform.SetLocalRotation(rotation);
+    if (IsUnit(rotation)) {
+      transform.RestoreLocalRotation(rotation);
+    } else {
+      transform.SetLocalRotation(rotation);
+    }
     transform.SetLocalScale(scale);
   }
   for (std::size_t i = 0; i < objects.size(); ++i) {

@@ -43,7 +43,7 @@ bool CheckArgument(const Json& call, const MethodInfo& method, ReadContext& cont
   const ReadContext::Step step(context, "argument");
   switch (method.argument) {
     case ArgumentKind::Bool: return argument->is_boolean() || context.Error("expected true or false");
-    case ArgumentKind::Int: return argument->is_number_integer() || context.Error("expected an integer");
+    case ArgumentKind::Int: return ValueCodec<int>::Check(*argument, context);
     case ArgumentKind::Float: return IsFloatValue(*argument) || context.Error("expected a number");
     case ArgumentKind::String: return argument->is_string() || context.Error("expected a string");
     case ArgumentKind::Object:
@@ -95,7 +95,14 @@ Json WriteFloat(float value) {
 bool IsFloatValue(const Json& value) { return value.is_number() || IsNonFiniteName(value); }
 
 float ReadFloat(const Json& value) {
-  if (value.is_number()) return static_cast<float>(value.get<double>());
+  if (value.is_number()) {
+    // Beyond the float range a number reads as an infinity, as a float literal would.
+    const double number = value.get<double>();
+    if (std::abs(number) > std::numeric_limits<float>::max()) {
+      return number > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+    }
+    return static_cast<float>(number);
+  }
   const auto& text = value.get_ref<const std::string&>();
   if (text == "NaN") return std::numeric_limits<float>::quiet_NaN();
   return text == "Infinity" ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
