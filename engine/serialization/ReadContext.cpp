@@ -1,5 +1,9 @@
 #include "engine/serialization/ReadContext.h"
 
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+
 namespace engine {
 
 ReadContext::Step::Step(ReadContext& context, std::string_view key) : context_(context), length_(context.path_.size()) {
@@ -35,6 +39,14 @@ void ReadContext::BindId(long long id, Object& object) { bound_[id] = &object; }
 Object* ReadContext::Bound(long long id) const {
   const auto found = bound_.find(id);
   return found == bound_.end() ? nullptr : found->second;
+}
+
+SceneObject* ReadContext::FindTemplate(std::string_view name) const {
+  if (!world_) return nullptr;
+  for (SceneObject* object : world_->LiveObjects()) {
+    if (object->IsTemplate() && !object->GetTransform().Parent() && object->Name() == name) return object;
+  }
+  return nullptr;
 }
 
 }  // namespace engine

@@ -14,6 +14,9 @@
 
 namespace engine {
 
+class SceneObject;
+class World;
+
 class ReadContext {
  public:
   // Adds a step to the path for as long as it lives.
@@ -45,6 +48,11 @@ class ReadContext {
   void BindId(long long id, Object& object);
   Object* Bound(long long id) const;
 
+  // Templates outside the file, found by name among the root templates of
+  // this world; none without a world.
+  void SetWorld(const World* world) { world_ = world; }
+  SceneObject* FindTemplate(std::string_view name) const;
+
   // While reading, values outside their field's range are clamped; the
   // warning came from the check.
   bool Reading() const { return reading_; }
@@ -57,6 +65,7 @@ class ReadContext {
   std::map<long long, TypeKey> declared_;
   std::map<long long, Object*> bound_;
   bool reading_ = false;
+  const World* world_ = nullptr;
 };
 
 }  // namespace engine

@@ -10,15 +10,15 @@ namespace engine {
 void SceneFiles::AddToBuildList(World& world, const std::string& path, std::string name) {
   if (name.empty()) {
     SceneReader reader;
-    if (reader.CheckFile(path)) name = reader.SceneName();
+    if (reader.CheckFile(path, &world)) name = reader.SceneName();
     if (name.empty()) name = path;
   }
   // The checked file passes from the load's first step to its second.
   auto reader = std::make_shared<SceneReader>();
   world.AddScene(
       std::move(name), [reader](World& target) { reader->Build(target); },
-      [reader, path](World&) {
-        const bool clean = reader->CheckFile(path);
+      [reader, path](World& target) {
+        const bool clean = reader->CheckFile(path, &target);
         reader->LogMessages();
         return clean;
       });
@@ -26,7 +26,7 @@ void SceneFiles::AddToBuildList(World& world, const std::string& path, std::stri
 
 bool SceneFiles::Load(World& world, const std::string& path) {
   SceneReader reader;
-  const bool clean = reader.CheckFile(path);
+  const bool clean = reader.CheckFile(path, &world);
   reader.LogMessages();
   if (clean) reader.Build(world);
   return clean;

@@ -211,7 +211,7 @@ bool CheckHierarchy(const Json& objects, const std::map<long long, const Json*>&
 }
 }  // namespace
 
-bool SceneReader::Check(std::string_view text, std::string fileName) {
+bool SceneReader::Check(std::string_view text, std::string fileName, const World* world) {
   fileName_ = std::move(fileName);
   errors_.clear();
   warnings_.clear();
@@ -223,6 +223,7 @@ bool SceneReader::Check(std::string_view text, std::string fileName) {
     return false;
   }
   ReadContext context;
+  context.SetWorld(world);
   bool clean = document_.is_object() || context.Error("expected an object with \"objects\"");
   if (clean) {
     const auto format = document_.find("format");
@@ -260,7 +261,7 @@ bool SceneReader::Check(std::string_view text, std::string fileName) {
   return clean_;
 }
 
-bool SceneReader::CheckFile(const std::string& path) {
+bool SceneReader::CheckFile(const std::string& path, const World* world) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     fileName_ = path;
@@ -271,7 +272,7 @@ bool SceneReader::CheckFile(const std::string& path) {
   }
   std::ostringstream text;
   text << in.rdbuf();
-  return Check(text.str(), path);
+  return Check(text.str(), path, world);
 }
 
 void SceneReader::Build(World& world) const {
@@ -282,6 +283,7 @@ void SceneReader::Build(World& world) const {
   const CurrentWorldScope current(world);
   const Json& objects = document_["objects"];
   ReadContext context;
+  context.SetWorld(&world);
   {
     const ReadContext::Step step(context, "objects");
     DeclareIds(objects, context);

@@ -18,9 +18,11 @@ class World;
 class SceneReader {
  public:
   // Parses and checks `text`; messages name `fileName`. False on any error.
-  bool Check(std::string_view text, std::string fileName);
+  // References to templates outside the file ({"template": name}) are
+  // looked for among the root templates of `world`; without one they fail.
+  bool Check(std::string_view text, std::string fileName, const World* world = nullptr);
   // Reads the file at `path`, then checks it as above.
-  bool CheckFile(const std::string& path);
+  bool CheckFile(const std::string& path, const World* world = nullptr);
   // Builds the checked scene into `world`; refused (an error logged) without a clean check.
   void Build(World& world) const;
 

@@ -8,6 +8,7 @@
 #include "engine/serialization/ValueCodec.h"
 #include "engine/serialization/WriteContext.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace engine {
@@ -67,12 +68,20 @@ Json WriteObject(const SceneObject& object, WriteContext& context) {
 }
 }  // namespace
 
+bool SceneWriter::IsKeptOut(const SceneObject& object) const {
+  const SceneObject& root = object.GetTransform().Root().Owner();
+  return std::find(keptOut_.begin(), keptOut_.end(), &root) != keptOut_.end();
+}
+
+void SceneWriter::KeepOut(const SceneObject& rootTemplate) { keptOut_.push_back(&rootTemplate); }
+
 Json SceneWriter::Write(const std::string& sceneName) {
   WriteContext context;
+  for (const SceneObject* kept : keptOut_) context.AssignExternal(kept->Id(), kept->Name());
   std::vector<const SceneObject*> objects;
   long long nextId = 1;
   for (const SceneObject* object : world_.LiveObjects()) {
-    if (!IsWritten(*object, world_.ActiveScene().buildIndex)) continue;
+    if (!IsWritten(*object, world_.ActiveScene().buildIndex) || IsKeptOut(*object)) continue;
     objects.push_back(object);
     context.AssignId(object->Id(), nextId++);
     for (std::size_t i = 1; i < object->Components().size(); ++i) context.AssignId(object->Components()[i]->Id(), nextId++);

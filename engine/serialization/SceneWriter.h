@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class SceneObject;
 class World;
 
 class SceneWriter {
@@ -19,13 +20,22 @@ class SceneWriter {
 
   explicit SceneWriter(const World& world) : world_(world) {}
 
+  // Leaves the root template `rootTemplate` and its hierarchy out of the file;
+  // references to it are written by its name, {"template": name}, and read
+  // back as the world's root template of that name (the run's own templates,
+  // made once outside any scene).
+  void KeepOut(const SceneObject& rootTemplate);
+
   Json Write(const std::string& sceneName);
   // Writes the file; false (an error logged) when it cannot be written.
   bool WriteFile(const std::string& sceneName, const std::string& path);
   const std::vector<std::string>& Warnings() const { return warnings_; }
 
  private:
+  bool IsKeptOut(const SceneObject& object) const;
+
   const World& world_;
+  std::vector<const SceneObject*> keptOut_;
   std::vector<std::string> warnings_;
 };
 

@@ -126,7 +126,12 @@ std::string DescribeId(TypeKey type) {
 
 bool CheckLocalId(const Json& value, TypeKey wanted, bool wantsObject, ReadContext& context) {
   if (value.is_null()) return true;
-  if (!value.is_number_integer()) return context.Error("expected a local id or null");
+  if (value.is_object() && value.size() == 1 && value.contains("template") && value["template"].is_string()) {
+    const std::string& name = value["template"].get_ref<const std::string&>();
+    if (!wantsObject && wanted) return context.Error("template \"" + name + "\" outside the file is a scene object, not " + DescribeId(wanted));
+    return context.FindTemplate(name) || context.Error("no template \"" + name + "\" outside the file");
+  }
+  if (!value.is_number_integer()) return context.Error("expected a local id, {\"template\": name} or null");
   const long long id = value.get<long long>();
   const TypeKey declared = context.DeclaredType(id);
   if (!declared) return context.Error("dangling local id " + std::to_string(id));
@@ -138,10 +143,13 @@ bool CheckLocalId(const Json& value, TypeKey wanted, bool wantsObject, ReadConte
 }
 
 Object* ReadLocalId(const Json& value, ReadContext& context) {
-  return value.is_null() ? nullptr : context.Bound(value.get<long long>());
+  if (value.is_null()) return nullptr;
+  if (value.is_object()) return context.FindTemplate(value["template"].get<std::string>());
+  return context.Bound(value.get<long long>());
 }
 
 Json WriteLocalId(ObjectId id, WriteContext& context) {
+  if (const std::string* name = context.ExternalName(id)) return Json{{"template", *name}};
   const long long local = context.IdOf(id);
   if (local == 0) {
     context.Warning("refers to an object outside the scene; written as null");
@@ -170,8 +178,8 @@ bool CheckCalls(const Json& value, ReadContext& context) {
         continue;
       }
     }
-    if (call["target"].is_null()) {
-      clean = context.Error("a call needs a target");
+    if (!call["target"].is_number_integer()) {
+      clean = context.Error("a call needs a target in the file");
       continue;
     }
     const TypeKey targetType = context.DeclaredType(call["target"].get<long long>());

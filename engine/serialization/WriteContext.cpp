@@ -14,6 +14,11 @@ long long WriteContext::IdOf(ObjectId object) const {
   return found == ids_.end() ? 0 : found->second;
 }
 
+const std::string* WriteContext::ExternalName(ObjectId object) const {
+  const auto found = external_.find(object);
+  return found == external_.end() ? nullptr : &found->second;
+}
+
 void WriteContext::Warning(std::string_view reason) {
   warnings_.push_back((path_.empty() ? std::string() : path_ + ": ") + std::string(reason));
 }

@@ -29,12 +29,16 @@ class WriteContext {
   void AssignId(ObjectId object, long long id) { ids_[object] = id; }
   // The local id of a written object; 0 when it is not part of the file.
   long long IdOf(ObjectId object) const;
+  // A template left out of the file, referred to by its name.
+  void AssignExternal(ObjectId object, std::string name) { external_[object] = std::move(name); }
+  const std::string* ExternalName(ObjectId object) const;
   void Warning(std::string_view reason);
   const std::vector<std::string>& Warnings() const { return warnings_; }
 
  private:
   std::string path_;
   std::map<ObjectId, long long> ids_;
+  std::map<ObjectId, std::string> external_;
   std::vector<std::string> warnings_;
 };
 

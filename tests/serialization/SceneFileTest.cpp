@@ -126,6 +126,28 @@ TEST_F(SceneFileTest, CallsAddedInCodeAreLeftOutWithAWarning) {
   EXPECT_NE(writer.Warnings()[0].find("1 call(s) added in code are not written"), std::string::npos) << writer.Warnings()[0];
 }
 
+TEST_F(SceneFileTest, TemplatesKeptOutAreReferredToByName) {
+  engine::SceneObject& spark = world.CreateTemplate("Spark");
+  world.CreateObject("Holder").AddComponent<Probe>().target = spark;
+  engine::SceneWriter writer(world);
+  writer.KeepOut(spark);
+  const Json file = writer.Write("Holder");
+  ASSERT_EQ(file["objects"].size(), 1u);
+  EXPECT_EQ(file["objects"][0]["components"][0]["fields"]["target"], Json({{"template", "Spark"}}));
+
+  engine::World other;
+  engine::SceneObject& otherSpark = other.CreateTemplate("Spark");
+  engine::SceneReader reader;
+  ASSERT_TRUE(reader.Check(file.dump(), "holder.json", &other));
+  reader.Build(other);
+  EXPECT_EQ(other.Find("Holder")->GetComponent<Probe>()->target.Get(), &otherSpark);
+
+  engine::World bare;
+  EXPECT_FALSE(reader.Check(file.dump(), "holder.json", &bare));
+  EXPECT_EQ(reader.Errors().front(),
+            "holder.json: objects[0].components[0].fields.target: no template \"Spark\" outside the file");
+}
+
 TEST_F(SceneFileTest, AValueOutsideItsRangeIsClampedWithAWarning) {
   engine::SceneReader reader;
   ASSERT_TRUE(reader.Check(R"({"objects": [{"id": 1, "components": [{"type": "Tests.Probe", "fields": {"count": 42,
