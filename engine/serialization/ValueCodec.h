@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/serialization/EnumNames.h"
 #include "engine/serialization/FieldRegistry.h"
 #include "engine/serialization/Json.h"
@@ -223,23 +224,54 @@ struct ValueCodec<Quaternion> {
   }
 };
 
-// References to scene objects and components of the same file, by local id.
+// References to scene objects and components of the same file, by local id
+// (a transform by its object's id), as Ref<T> or as a plain pointer.
 template <class T>
-struct ValueCodec<Ref<T>> {
-  static constexpr bool kObject = std::is_same_v<T, SceneObject> || std::is_same_v<T, Object>;
+struct ReferenceCodec {
+  static constexpr bool kObject =
+      std::is_same_v<T, SceneObject> || std::is_same_v<T, Object> || std::is_same_v<T, Transform>;
   static const ValueType& Type() {
     static const ValueType type{kObject ? ValueKind::ObjectRef : ValueKind::ComponentRef, KeyOf<T>()};
     return type;
   }
-  static Json Write(const Ref<T>& value, WriteContext& context) {
-    return value.Get() ? detail::WriteLocalId(value.Id(), context) : Json(nullptr);
+  static Json Write(T* value, WriteContext& context) {
+    if (!value) return nullptr;
+    if constexpr (std::is_same_v<T, Transform>) return detail::WriteLocalId(value->Owner().Id(), context);
+    else return detail::WriteLocalId(value->Id(), context);
   }
   static bool Check(const Json& value, ReadContext& context) {
-    return detail::CheckLocalId(value, std::is_same_v<T, Object> ? nullptr : KeyOf<T>(), kObject, context);
+    if constexpr (std::is_same_v<T, Object> || std::is_same_v<T, Transform>) {
+      return detail::CheckLocalId(value, nullptr, true, context);
+    } else {
+      return detail::CheckLocalId(value, KeyOf<T>(), kObject, context);
+    }
   }
-  static void Read(const Json& value, Ref<T>& out, ReadContext& context) {
-    out = Ref<T>(dynamic_cast<T*>(detail::ReadLocalId(value, context)));
+  static T* Read(const Json& value, ReadContext& context) {
+    Object* object = detail::ReadLocalId(value, context);
+    if constexpr (std::is_same_v<T, Transform>) {
+      auto* owner = dynamic_cast<SceneObject*>(object);
+      return owner ? &owner->GetTransform() : nullptr;
+    } else {
+      return dynamic_cast<T*>(object);
+    }
   }
+};
+
+template <class T>
+struct ValueCodec<Ref<T>> {
+  static const ValueType& Type() { return ReferenceCodec<T>::Type(); }
+  static Json Write(const Ref<T>& value, WriteContext& context) { return ReferenceCodec<T>::Write(value.Get(), context); }
+  static bool Check(const Json& value, ReadContext& context) { return ReferenceCodec<T>::Check(value, context); }
+  static void Read(const Json& value, Ref<T>& out, ReadContext& context) { out = Ref<T>(ReferenceCodec<T>::Read(value, context)); }
+};
+
+template <class T>
+  requires std::is_base_of_v<Object, T>
+struct ValueCodec<T*> {
+  static const ValueType& Type() { return ReferenceCodec<T>::Type(); }
+  static Json Write(T* value, WriteContext& context) { return ReferenceCodec<T>::Write(value, context); }
+  static bool Check(const Json& value, ReadContext& context) { return ReferenceCodec<T>::Check(value, context); }
+  static void Read(const Json& value, T*& out, ReadContext& context) { out = ReferenceCodec<T>::Read(value, context); }
 };
 
 template <class... Args>

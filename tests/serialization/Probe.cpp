@@ -37,6 +37,7 @@ void Probe::DeclareFields(engine::FieldDeclaration<Probe>& fields) {
   fields.Add("tint", &Probe::tint);
   fields.Add("target", &Probe::target);
   fields.Add("partner", &Probe::partner);
+  fields.Add("anchor", &Probe::anchor);
   fields.Add("onPoke", &Probe::onPoke);
   fields.Add("leaf", &Probe::leaf);
   fields.Add("leaves", &Probe::leaves);

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 #include "engine/serialization/EnumNames.h"
 #include "engine/serialization/FieldDeclarationFwd.h"
 
@@ -49,6 +50,7 @@ class Probe : public engine::Component {
   engine::Color tint = engine::Color::White();
   engine::Ref<engine::SceneObject> target;
   engine::Ref<Probe> partner;
+  engine::Transform* anchor = nullptr;  // written as its object's id
   engine::EventList<> onPoke;
   Leaf leaf;
   std::vector<Leaf> leaves;

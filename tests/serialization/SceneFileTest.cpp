@@ -31,7 +31,7 @@ const char* kTwoProbes = R"({
     {"id": 1, "name": "A", "tag": "Player", "layer": 3, "position": [1, 2, 3], "rotation": [0, 0.6, 0, 0.8],
      "scale": [2, 2, 2],
      "components": [{"id": 2, "type": "Tests.Probe", "fields": {
-       "count": 7, "mood": "Angry", "target": 3, "partner": 4, "leaf": {"size": 5, "other": 1},
+       "count": 7, "mood": "Angry", "target": 3, "partner": 4, "anchor": 3, "leaf": {"size": 5, "other": 1},
        "leaves": [{"size": 8}], "numbers": [1, 2], "moods": ["Angry"], "shape": {"$type": "Tests.Circle", "radius": 2},
        "onPoke": [{"target": 4, "method": "Ping"}, {"target": 4, "method": "Add", "argument": 2.5},
                   {"target": 4, "method": "Greet", "argument": 1}]}}]},
@@ -82,6 +82,7 @@ TEST_F(SceneFileTest, BuildsObjectsAndSetsFieldsBeforeTheCreationHooks) {
   EXPECT_FALSE(b.ActiveSelf());
   EXPECT_EQ(probe.target.Get(), &b);
   EXPECT_EQ(probe.partner.Get(), b.GetComponent<Probe>());
+  EXPECT_EQ(probe.anchor, &b.GetTransform());
 }
 
 TEST_F(SceneFileTest, EventListCallsReachTheirTargetsAndFollowCopies) {
