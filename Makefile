@@ -11,7 +11,7 @@ UPDATE ?=
 # CXX=clang++ make test builds and tests with clang, in a build folder of its own.
 TEST_PRESET := $(if $(findstring clang,$(CXX)),test-clang,test)
 
-.PHONY: deps demo play test test-clang example hash fuzz bench clean
+.PHONY: deps demo play levels test test-clang example hash fuzz bench clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -23,11 +23,18 @@ demo: deps
 	cmake --build --preset release -j $(JOBS) --target demo
 	./build/release/demo/demo $(if $(REPLAY),--replay $(REPLAY),) $(if $(SHOTS),--shots $(SHOTS),) $(if $(RUNS),--runs $(RUNS),)
 
-# Opens the demo in a window from build scene 0; RECORD=path writes the session's input.
+# Opens the demo in a window from build scene 0; RECORD=path writes the session's input,
+# LEVEL=file opens a level file (demo/levels/level2.json, say) on its own.
 play: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target play
-	./build/release/demo/play $(if $(RECORD),--record $(RECORD),)
+	./build/release/demo/play $(if $(RECORD),--record $(RECORD),) $(if $(LEVEL),--level $(LEVEL),)
+
+# Writes demo/levels/*.json again from the level recipes, after a change to them.
+levels: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target demo
+	./build/release/demo/demo --export-levels demo/levels
 
 test: deps
 	cmake --preset $(TEST_PRESET)

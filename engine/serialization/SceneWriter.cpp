@@ -20,6 +20,53 @@ bool IsWritten(const SceneObject& object, int activeScene) {
   return object.IsTemplate() || object.SceneIndex() == activeScene;
 }
 
+// Small arrays and objects of plain values on one line, the rest indented,
+// so that a file reads by object and diffs by field.
+constexpr std::size_t kLineWidth = 100;
+
+bool IsFlat(const Json& value) {
+  if (!value.is_structured()) return true;
+  for (const Json& element : value) {
+    if (element.is_structured()) return false;
+  }
+  return value.dump().size() <= kLineWidth;
+}
+
+// One line: {"a": 1, "b": [1, 2]}.
+void PrintFlat(const Json& value, std::string& out) {
+  if (!value.is_structured()) {
+    out += value.dump();
+    return;
+  }
+  const bool object = value.is_object();
+  out += object ? '{' : '[';
+  std::size_t index = 0;
+  for (const auto& [key, element] : value.items()) {
+    if (index++ > 0) out += ", ";
+    if (object) out += Json(key).dump() + ": ";
+    PrintFlat(element, out);
+  }
+  out += object ? '}' : ']';
+}
+
+void Print(const Json& value, int indent, std::string& out) {
+  if (IsFlat(value)) {
+    PrintFlat(value, out);
+    return;
+  }
+  const std::string inner(static_cast<std::size_t>(indent + 2), ' ');
+  const bool object = value.is_object();
+  out += object ? "{\n" : "[\n";
+  std::size_t index = 0;
+  for (const auto& [key, element] : value.items()) {
+    out += inner;
+    if (object) out += Json(key).dump() + ": ";
+    Print(element, indent + 2, out);
+    out += ++index < value.size() ? ",\n" : "\n";
+  }
+  out += std::string(static_cast<std::size_t>(indent), ' ') + (object ? "}" : "]");
+}
+
 Json WriteComponent(const Component& component, long long id, WriteContext& context) {
   const SerializedType* type = FieldRegistry::Find(component.Type().key);
   Json written = Json::object();
@@ -68,6 +115,12 @@ Json WriteObject(const SceneObject& object, WriteContext& context) {
 }
 }  // namespace
 
+std::string SceneWriter::Text(const Json& file) {
+  std::string text;
+  Print(file, 0, text);
+  return text;
+}
+
 bool SceneWriter::IsKeptOut(const SceneObject& object) const {
   const SceneObject& root = object.GetTransform().Root().Owner();
   return std::find(keptOut_.begin(), keptOut_.end(), &root) != keptOut_.end();
@@ -99,7 +152,7 @@ Json SceneWriter::Write(const std::string& sceneName) {
 bool SceneWriter::WriteFile(const std::string& sceneName, const std::string& path) {
   const Json file = Write(sceneName);
   std::ofstream out(path, std::ios::binary);
-  out << file.dump(2) << '\n';
+  out << Text(file) << '\n';
   if (!out) {
     Debug::LogError("Scene file \"" + path + "\" couldn't be written.");
     return false;

@@ -30,6 +30,8 @@ class SceneWriter {
   // Writes the file; false (an error logged) when it cannot be written.
   bool WriteFile(const std::string& sceneName, const std::string& path);
   const std::vector<std::string>& Warnings() const { return warnings_; }
+  // A file's text as WriteFile writes it: small arrays and objects on one line.
+  static std::string Text(const Json& file);
 
  private:
   bool IsKeptOut(const SceneObject& object) const;
