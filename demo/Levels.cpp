@@ -121,7 +121,7 @@ void Targetable(const SoldierParts& soldier, const LevelTemplates& templates) {
   });
   auto& hits = *target.Get<ArtilleryHitComponent>();
   Call(hits.onArtillaryCollision, *soldier.life, calls::kKill);
-  Call(hits.onArtillaryCollision, hits, calls::kDestroyColliders);
+  Call(hits.onArtillaryCollision, hits, "DestroyColliders");
 }
 
 using Moment = engine::EventList<>;

@@ -145,6 +145,8 @@ void Animator::ClearHistory() {
 void Animator::DeclareFields(FieldDeclaration<Animator>& fields) {
   fields.Add("speed", &Animator::Speed, &Animator::SetSpeed);
   fields.Add("runtimeController", &Animator::RuntimeController, &Animator::SetRuntimeController);
+  // Per layer, the clips playing.
+  fields.Add("currentClips", &Animator::layers_);
 }
 
 }  // namespace engine

@@ -34,6 +34,11 @@ TypeKey ReadContext::DeclaredType(long long id) const {
   return found == declared_.end() ? nullptr : found->second;
 }
 
+TypeKey ReadContext::SharedType(long long id) const {
+  const auto found = sharedTypes_.find(id);
+  return found == sharedTypes_.end() ? nullptr : found->second;
+}
+
 void ReadContext::BindId(long long id, Object& object) { bound_[id] = &object; }
 
 Object* ReadContext::Bound(long long id) const {

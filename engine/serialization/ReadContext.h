@@ -8,6 +8,7 @@
 #include "engine/core/TypeRegistry.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,18 @@ class ReadContext {
   void BindId(long long id, Object& object);
   Object* Bound(long long id) const;
 
+  // Shared records: their classes while the file is checked, the records
+  // themselves while it is read.
+  struct SharedRecord {
+    std::shared_ptr<void> owner;
+    void* record = nullptr;  // the exact class's
+    TypeKey type = nullptr;
+  };
+  bool DeclareShared(long long id, TypeKey type) { return sharedTypes_.emplace(id, type).second; }
+  TypeKey SharedType(long long id) const;
+  void AddShared(long long id, SharedRecord record) { shared_[id] = std::move(record); }
+  const SharedRecord& Shared(long long id) const { return shared_.at(id); }
+
   // Templates outside the file, found by name among the root templates of
   // this world; none without a world.
   void SetWorld(const World* world) { world_ = world; }
@@ -64,6 +77,8 @@ class ReadContext {
   std::vector<std::string> warnings_;
   std::map<long long, TypeKey> declared_;
   std::map<long long, Object*> bound_;
+  std::map<long long, TypeKey> sharedTypes_;
+  std::map<long long, SharedRecord> shared_;
   bool reading_ = false;
   const World* world_ = nullptr;
 };

@@ -217,9 +217,21 @@ Json WriteCalls(const std::vector<PersistentCall>& calls, std::size_t codeCalls,
   return list;
 }
 
-bool CheckTyped(const Json& value, TypeKey base, ReadContext& context) {
+bool CheckTyped(const Json& value, TypeKey base, bool shared, ReadContext& context) {
   if (value.is_null()) return true;
   if (!value.is_object()) return context.Error("expected an object with \"$type\", or null");
+  if (!shared && (value.contains("$ref") || value.contains("$id"))) {
+    return context.Error("a record held alone cannot be shared (\"$id\", \"$ref\")");
+  }
+  if (const auto ref = value.find("$ref"); ref != value.end()) {
+    if (value.size() != 1 || !ref->is_number_integer()) return context.Error("expected {\"$ref\": id} alone");
+    const TypeKey type = context.SharedType(ref->get<long long>());
+    if (!type) return context.Error("\"$ref\" " + ref->dump() + " names no shared record written before");
+    if (type != base && !TypeRegistry::IsSubclassOf(type, base)) {
+      return context.Error("\"$ref\" " + ref->dump() + " is " + DescribeId(type) + ", not " + DescribeId(base));
+    }
+    return true;
+  }
   const auto typeName = value.find("$type");
   if (typeName == value.end() || !typeName->is_string()) return context.Error("missing \"$type\": the record's class");
   const SerializedType* type = FieldRegistry::FindByName(typeName->get<std::string>());
@@ -228,6 +240,10 @@ bool CheckTyped(const Json& value, TypeKey base, ReadContext& context) {
     return context.Error("type \"" + typeName->get<std::string>() + "\" is not " + DescribeId(base));
   }
   if (!type->createRecord) return context.Error("type \"" + typeName->get<std::string>() + "\" cannot be created");
+  if (const auto id = value.find("$id"); id != value.end()) {
+    if (!id->is_number_integer()) return context.Error("\"$id\" must be an integer");
+    if (!context.DeclareShared(id->get<long long>(), type->key)) return context.Error("\"$id\" " + id->dump() + " is used twice");
+  }
   return FieldRegistry::CheckFields(type->key, value, context);
 }
 
@@ -239,15 +255,33 @@ void* ReadTyped(const Json& value, TypeKey base, ReadContext& context) {
   return FieldRegistry::Upcast(record, type->key, base);
 }
 
-Json WriteTyped(const void* mostDerived, const std::type_info& info, WriteContext& context) {
+std::shared_ptr<void> ReadShared(const Json& value, TypeKey base, ReadContext& context) {
+  if (value.is_null()) return nullptr;
+  if (const auto ref = value.find("$ref"); ref != value.end()) {
+    const ReadContext::SharedRecord& shared = context.Shared(ref->get<long long>());
+    return std::shared_ptr<void>(shared.owner, FieldRegistry::Upcast(shared.record, shared.type, base));
+  }
+  const SerializedType* type = FieldRegistry::FindByName(value["$type"].get<std::string>());
+  void* record = type->createRecord();
+  std::shared_ptr<void> owner(record, type->destroyRecord);
+  FieldRegistry::ReadFields(type->key, record, value, context);
+  if (const auto id = value.find("$id"); id != value.end()) context.AddShared(id->get<long long>(), {owner, record, type->key});
+  return std::shared_ptr<void>(owner, FieldRegistry::Upcast(record, type->key, base));
+}
+
+Json WriteTyped(const void* mostDerived, const std::type_info& info, bool shared, WriteContext& context) {
   const SerializedType* type = FieldRegistry::Find(info);
   const TypeInfo* name = type ? TypeRegistry::Find(type->key) : nullptr;
   if (!name) {
     context.Warning(std::string("a record of class ") + info.name() + " has no declared fields; written as null");
     return nullptr;
   }
+  if (shared) {
+    if (const long long id = context.SharedId(mostDerived)) return Json{{"$ref", id}};
+  }
   Json written = Json::object();
   written["$type"] = name->fullName;
+  if (shared) written["$id"] = context.AddSharedId(mostDerived);
   const Json fields = FieldRegistry::WriteFields(type->key, mostDerived, context);
   for (const auto& [key, field] : fields.items()) written[key] = field;
   return written;

@@ -42,10 +42,14 @@ Json WriteLocalId(ObjectId id, WriteContext& context);
 bool CheckCalls(const Json& value, ReadContext& context);
 void ReadCalls(const Json& value, ReadContext& context, std::vector<PersistentCall>& out);
 Json WriteCalls(const std::vector<PersistentCall>& calls, std::size_t codeCalls, WriteContext& context);
-bool CheckTyped(const Json& value, TypeKey base, ReadContext& context);
+// Shared records (std::shared_ptr) are written once, with a "$id", and
+// wherever else they are held as {"$ref": id}, so that sharing survives a file.
+bool CheckTyped(const Json& value, TypeKey base, bool shared, ReadContext& context);
 // A new record of the class "$type" names, as its base `base`.
 void* ReadTyped(const Json& value, TypeKey base, ReadContext& context);
-Json WriteTyped(const void* mostDerived, const std::type_info& type, WriteContext& context);
+// The shared record `value` names (new, or one read before), as its base `base`.
+std::shared_ptr<void> ReadShared(const Json& value, TypeKey base, ReadContext& context);
+Json WriteTyped(const void* mostDerived, const std::type_info& type, bool shared, WriteContext& context);
 bool CheckRecord(const Json& value, TypeKey key, ReadContext& context);
 Json WriteRecord(const void* object, TypeKey key, WriteContext& context);
 }  // namespace detail
@@ -350,6 +354,7 @@ struct ValueCodec<std::optional<V>> {
 // "$type" names (the base or a class derived from it).
 template <class P, class T>
 struct TypedRecordCodec {
+  static constexpr bool kShared = std::is_same_v<P, std::shared_ptr<T>>;
   static const ValueType& Type() {
     static const ValueType type{ValueKind::Pointer, KeyOf<T>()};
     return type;
@@ -357,14 +362,20 @@ struct TypedRecordCodec {
   static Json Write(const P& value, WriteContext& context) {
     if (!value) return nullptr;
     if constexpr (std::is_polymorphic_v<T>) {
-      return detail::WriteTyped(dynamic_cast<const void*>(value.get()), typeid(*value), context);
+      return detail::WriteTyped(dynamic_cast<const void*>(value.get()), typeid(*value), kShared, context);
     } else {
-      return detail::WriteTyped(value.get(), typeid(T), context);
+      return detail::WriteTyped(value.get(), typeid(T), kShared, context);
     }
   }
-  static bool Check(const Json& value, ReadContext& context) { return detail::CheckTyped(value, KeyOf<T>(), context); }
+  static bool Check(const Json& value, ReadContext& context) {
+    return detail::CheckTyped(value, KeyOf<T>(), kShared, context);
+  }
   static void Read(const Json& value, P& out, ReadContext& context) {
-    out.reset(static_cast<T*>(detail::ReadTyped(value, KeyOf<T>(), context)));
+    if constexpr (kShared) {
+      out = std::static_pointer_cast<T>(detail::ReadShared(value, KeyOf<T>(), context));
+    } else {
+      out.reset(static_cast<T*>(detail::ReadTyped(value, KeyOf<T>(), context)));
+    }
   }
 };
 

@@ -19,6 +19,17 @@ const std::string* WriteContext::ExternalName(ObjectId object) const {
   return found == external_.end() ? nullptr : &found->second;
 }
 
+long long WriteContext::SharedId(const void* record) const {
+  const auto found = shared_.find(record);
+  return found == shared_.end() ? 0 : found->second;
+}
+
+long long WriteContext::AddSharedId(const void* record) {
+  const long long id = static_cast<long long>(shared_.size()) + 1;
+  shared_[record] = id;
+  return id;
+}
+
 void WriteContext::Warning(std::string_view reason) {
   warnings_.push_back((path_.empty() ? std::string() : path_ + ": ") + std::string(reason));
 }

@@ -32,6 +32,9 @@ class WriteContext {
   // A template left out of the file, referred to by its name.
   void AssignExternal(ObjectId object, std::string name) { external_[object] = std::move(name); }
   const std::string* ExternalName(ObjectId object) const;
+  // The id of a shared record written before; 0 for a new one.
+  long long SharedId(const void* record) const;
+  long long AddSharedId(const void* record);
   void Warning(std::string_view reason);
   const std::vector<std::string>& Warnings() const { return warnings_; }
 
@@ -39,6 +42,7 @@ class WriteContext {
   std::string path_;
   std::map<ObjectId, long long> ids_;
   std::map<ObjectId, std::string> external_;
+  std::map<const void*, long long> shared_;
   std::vector<std::string> warnings_;
 };
 
