@@ -48,6 +48,15 @@ const SerializedType* CreatableRecord(engine::TypeKey base) {
 
 Json Rounded(double value) { return engine::detail::WriteFloat(static_cast<float>(value)); }
 
+// A written value without the ids of its shared records, which the made values lack.
+Json WithoutSharedIds(Json value) {
+  if (value.is_object()) value.erase("$id");
+  if (value.is_structured()) {
+    for (Json& element : value) element = WithoutSharedIds(element);
+  }
+  return value;
+}
+
 // Builds the file of one component under test, with the objects its
 // references need, and the changed value of each field.
 class ChangedScene {
@@ -96,16 +105,23 @@ class ChangedScene {
     return current;
   }
 
+  static bool InRange(double value, const std::optional<FieldRange>& range) {
+    return !range || (value >= range->min && value <= range->max);
+  }
+
   static Json ChangedInt(long long current, const std::optional<FieldRange>& range) {
-    for (long long candidate : {current + 1, current - 1}) {
-      if (!range || (candidate >= range->min && candidate <= range->max)) return candidate;
+    const long long low = range ? static_cast<long long>(range->min) : current - 1;
+    const long long high = range ? static_cast<long long>(range->max) : current + 1;
+    for (long long candidate : {current + 1, current - 1, low, high}) {
+      if (candidate != current && InRange(static_cast<double>(candidate), range)) return candidate;
     }
     return current;
   }
 
   static Json ChangedFloat(double current, const std::optional<FieldRange>& range) {
-    for (double candidate : {current + 1.0, current - 1.0, range ? (range->min + range->max) / 2 : 0.0}) {
-      if (!range || (candidate >= range->min && candidate <= range->max)) return Rounded(candidate);
+    const double middle = range ? (range->min + range->max) / 2 : current;
+    for (double candidate : {current + 1.0, current - 1.0, middle, range ? range->min : current, range ? range->max : current}) {
+      if (Rounded(candidate) != Rounded(current) && InRange(candidate, range)) return Rounded(candidate);
     }
     return Rounded(current);
   }
@@ -218,7 +234,7 @@ TEST(RoundTripTest, EveryComponentClassKeepsChangedValuesOfAllItsFields) {
     const Json written = engine::SceneWriter(world).Write("Round trip");
     ASSERT_FALSE(written["objects"][0]["components"].empty());
     const Json& fields = written["objects"][0]["components"][0]["fields"];
-    for (const auto& [name, value] : expected.items()) EXPECT_EQ(fields.at(name), value) << name;
+    for (const auto& [name, value] : expected.items()) EXPECT_EQ(WithoutSharedIds(fields.at(name)), value) << name;
   }
 }
 
