@@ -14,7 +14,8 @@ engine::TypeKey ClassOf(engine::Object& object) {
 
 std::string NameOf(engine::TypeKey key) {
   const engine::TypeInfo* info = engine::TypeRegistry::Find(key);
-  return info ? info->fullName : (key == engine::KeyOf<engine::SceneObject>() ? "SceneObject" : "an unregistered class");
+  return info ? info->fullName
+              : (key == engine::KeyOf<engine::SceneObject>() ? "SceneObject" : "an unregistered class");
 }
 
 bool Fits(const engine::MethodInfo& method, const engine::CallArgument& argument) {

@@ -5,8 +5,8 @@
 
 namespace demo::calls {
 
-inline constexpr const char* kKill = "Kill";  // LifeComponent: damage of all its health
+inline constexpr const char* kKill = "Kill";                              // LifeComponent: damage of all its health
 inline constexpr const char* kStopFightingToIdle = "StopFightingToIdle";  // FightingComponent
-inline constexpr const char* kLoseLevel = "LoseLevel";  // PlayerController: the game ends lost
+inline constexpr const char* kLoseLevel = "LoseLevel";                    // PlayerController: the game ends lost
 
 }  // namespace demo::calls

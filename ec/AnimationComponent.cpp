@@ -12,8 +12,9 @@ namespace GameFramework::EC {
 
 AF_REGISTER_TYPE(AnimationComponent, EntityComponent, "GameFramework.EC.AnimationComponent");
 AF_REGISTER_FIELDS(AnimationComponent, EntityComponent);
-AF_REGISTER_METHOD(AnimationComponent, "TransitionTrigger",
-                   +[](AnimationComponent& animation, const std::string& name) { animation.TransitionTrigger(name); });
+AF_REGISTER_METHOD(
+    AnimationComponent, "TransitionTrigger",
+    +[](AnimationComponent& animation, const std::string& name) { animation.TransitionTrigger(name); });
 
 void AnimationComponent::Awake() {
   EntityComponent::Awake();

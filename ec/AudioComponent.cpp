@@ -13,9 +13,11 @@ AF_REGISTER_FIELDS(AudioData, void);
 
 AF_REGISTER_TYPE(AudioComponent, EntityComponent, "GameFramework.EC.AudioComponent");
 AF_REGISTER_FIELDS(AudioComponent, EntityComponent);
-AF_REGISTER_METHOD(AudioComponent, "PlayAudio",
-                   +[](AudioComponent& audio, const std::string& name) { audio.PlayAudio(std::string_view(name), false, 1.0f); });
-AF_REGISTER_METHOD(AudioComponent, "StopAudio", +[](AudioComponent& audio, const std::string& name) { audio.StopAudio(name); });
+AF_REGISTER_METHOD(
+    AudioComponent, "PlayAudio",
+    +[](AudioComponent& audio, const std::string& name) { audio.PlayAudio(std::string_view(name), false, 1.0f); });
+AF_REGISTER_METHOD(
+    AudioComponent, "StopAudio", +[](AudioComponent& audio, const std::string& name) { audio.StopAudio(name); });
 AF_REGISTER_METHOD(AudioComponent, "PlayAudioAtPoint",
                    +[](AudioComponent& audio, const std::string& name) { audio.PlayAudioAtPoint(std::string_view(name)); });
 

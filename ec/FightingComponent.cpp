@@ -10,7 +10,9 @@ namespace GameFramework::EC {
 
 AF_REGISTER_TYPE(FightingComponent, EntityComponent, "GameFramework.EC.FightingComponent");
 AF_REGISTER_NO_FIELDS(FightingComponent, EntityComponent);
-AF_REGISTER_METHOD(FightingComponent, "StartFighting", +[](FightingComponent& fighter, Entity& other) { fighter.StartFighting(&other); });
+AF_REGISTER_METHOD(
+    FightingComponent, "StartFighting",
+    +[](FightingComponent& fighter, Entity& other) { fighter.StartFighting(&other); });
 
 Entity* FightingComponent::FightingEntity() const { return fightingEntity.Get(); }
 

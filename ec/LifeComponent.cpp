@@ -15,8 +15,10 @@ namespace GameFramework::EC {
 
 AF_REGISTER_TYPE(LifeComponent, EntityComponent, "GameFramework.EC.LifeComponent");
 AF_REGISTER_FIELDS(LifeComponent, EntityComponent);
-AF_REGISTER_METHOD(LifeComponent, "TakeDamage", +[](LifeComponent& life, float damage) { life.TakeDamage(damage); });
-AF_REGISTER_METHOD(LifeComponent, "Heal", +[](LifeComponent& life, float amount) { life.Heal(amount); });
+AF_REGISTER_METHOD(
+    LifeComponent, "TakeDamage", +[](LifeComponent& life, float damage) { life.TakeDamage(damage); });
+AF_REGISTER_METHOD(
+    LifeComponent, "Heal", +[](LifeComponent& life, float amount) { life.Heal(amount); });
 AF_REGISTER_METHOD(LifeComponent, "Revive", +[](LifeComponent& life) { life.Revive(); });
 
 namespace {

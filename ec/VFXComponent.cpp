@@ -12,8 +12,10 @@ AF_REGISTER_FIELDS(VFXData, void);
 
 AF_REGISTER_TYPE(VFXComponent, EntityComponent, "GameFramework.EC.VFXComponent");
 AF_REGISTER_FIELDS(VFXComponent, EntityComponent);
-AF_REGISTER_METHOD(VFXComponent, "PlayVFX", +[](VFXComponent& effects, const std::string& name) { effects.PlayVFX(name); });
-AF_REGISTER_METHOD(VFXComponent, "StopVFX", +[](VFXComponent& effects, const std::string& name) { effects.StopVFX(name); });
+AF_REGISTER_METHOD(
+    VFXComponent, "PlayVFX", +[](VFXComponent& effects, const std::string& name) { effects.PlayVFX(name); });
+AF_REGISTER_METHOD(
+    VFXComponent, "StopVFX", +[](VFXComponent& effects, const std::string& name) { effects.StopVFX(name); });
 
 namespace {
 engine::ParticleSystem* RootSystem(engine::SceneObject& vFX) { return vFX.GetComponent<engine::ParticleSystem>(); }

@@ -38,38 +38,51 @@ namespace detail {
 template <class A>
 constexpr ArgumentKind ArgumentKindOf() {
   using V = std::remove_cvref_t<A>;
-  if constexpr (std::is_same_v<V, bool>) return ArgumentKind::Bool;
-  else if constexpr (std::is_integral_v<V>) return ArgumentKind::Int;
-  else if constexpr (std::is_floating_point_v<V>) return ArgumentKind::Float;
-  else if constexpr (std::is_convertible_v<V, std::string>) return ArgumentKind::String;
-  else return ArgumentKind::Object;
+  if constexpr (std::is_same_v<V, bool>)
+    return ArgumentKind::Bool;
+  else if constexpr (std::is_integral_v<V>)
+    return ArgumentKind::Int;
+  else if constexpr (std::is_floating_point_v<V>)
+    return ArgumentKind::Float;
+  else if constexpr (std::is_convertible_v<V, std::string>)
+    return ArgumentKind::String;
+  else
+    return ArgumentKind::Object;
 }
 
 template <class A>
 decltype(auto) ArgumentValue(const CallArgument& argument) {
   using V = std::remove_cvref_t<A>;
-  if constexpr (std::is_same_v<V, bool>) return argument.boolValue;
-  else if constexpr (std::is_integral_v<V>) return static_cast<V>(argument.intValue);
-  else if constexpr (std::is_floating_point_v<V>) return static_cast<V>(argument.floatValue);
-  else if constexpr (std::is_convertible_v<V, std::string>) return (argument.stringValue);
-  else return static_cast<V*>(dynamic_cast<V*>(argument.objectValue.Get()));
+  if constexpr (std::is_same_v<V, bool>)
+    return argument.boolValue;
+  else if constexpr (std::is_integral_v<V>)
+    return static_cast<V>(argument.intValue);
+  else if constexpr (std::is_floating_point_v<V>)
+    return static_cast<V>(argument.floatValue);
+  else if constexpr (std::is_convertible_v<V, std::string>)
+    return (argument.stringValue);
+  else
+    return static_cast<V*>(dynamic_cast<V*>(argument.objectValue.Get()));
 }
 
 template <class T>
 struct MethodRegistration {
   // `call(target)`.
   MethodRegistration(std::string_view name, void (*call)(T&)) {
-    Add(name, ArgumentKind::None, nullptr, [call](Object& target, const CallArgument&) { call(static_cast<T&>(target)); });
+    Add(name, ArgumentKind::None, nullptr,
+        [call](Object& target, const CallArgument&) { call(static_cast<T&>(target)); });
   }
   MethodRegistration(std::string_view name, void (T::*call)()) {
-    Add(name, ArgumentKind::None, nullptr, [call](Object& target, const CallArgument&) { (static_cast<T&>(target).*call)(); });
+    Add(name, ArgumentKind::None, nullptr,
+        [call](Object& target, const CallArgument&) { (static_cast<T&>(target).*call)(); });
   }
   // `call(target, argument)`; an object argument arrives as a reference and
   // the call is skipped once that object is gone.
   template <class A>
   MethodRegistration(std::string_view name, void (*call)(T&, A)) {
-    Add(name, ArgumentKindOf<A>(), ObjectKey<A>(),
-        [call](Object& target, const CallArgument& argument) { Forward<A>(argument, [&](auto&& value) { call(static_cast<T&>(target), value); }); });
+    Add(name, ArgumentKindOf<A>(), ObjectKey<A>(), [call](Object& target, const CallArgument& argument) {
+      Forward<A>(argument, [&](auto&& value) { call(static_cast<T&>(target), value); });
+    });
   }
   template <class A>
   MethodRegistration(std::string_view name, void (T::*call)(A)) {
@@ -81,8 +94,10 @@ struct MethodRegistration {
  private:
   template <class A>
   static TypeKey ObjectKey() {
-    if constexpr (ArgumentKindOf<A>() == ArgumentKind::Object) return KeyOf<std::remove_cvref_t<A>>();
-    else return nullptr;
+    if constexpr (ArgumentKindOf<A>() == ArgumentKind::Object)
+      return KeyOf<std::remove_cvref_t<A>>();
+    else
+      return nullptr;
   }
   template <class A, class F>
   static void Forward(const CallArgument& argument, F&& f) {
@@ -106,4 +121,4 @@ struct MethodRegistration {
 // function taking the target first, with no argument or one (bool, integer,
 // float, text, or a reference to a scene object or component).
 #define AF_REGISTER_METHOD(Type, Name, Call) \
-  static const ::engine::detail::MethodRegistration<Type> AF_TYPE_CONCAT(afMethodRegistration_, __LINE__){Name, Call}
+  static const ::engine::detail::MethodRegistration<Type> AF_TYPE_CONCAT(afMethodRegistration_, __LINE__) { Name, Call }

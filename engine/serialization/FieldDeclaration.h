@@ -39,9 +39,8 @@ class FieldDeclaration {
     template <class V>
     Options& ShowWhen(std::string sourceField, V value, bool inverse = false, bool hideInInspector = true) {
       WriteContext unused;
-      fields_[index_].condition = DisplayCondition{std::move(sourceField),
-                                                   ValueCodec<std::decay_t<V>>::Write(value, unused), inverse,
-                                                   hideInInspector};
+      fields_[index_].condition = DisplayCondition{
+          std::move(sourceField), ValueCodec<std::decay_t<V>>::Write(value, unused), inverse, hideInInspector};
       return *this;
     }
     Options& ShowWhen(std::string sourceField, const char* value, bool inverse = false, bool hideInInspector = true) {
@@ -58,13 +57,17 @@ class FieldDeclaration {
   template <class V>
   Options Add(std::string_view name, V T::*member) {
     using Codec = ValueCodec<V>;
-    return Push(FieldInfo{
-        std::string(name), &Codec::Type(), {}, {},
-        [member](const void* owner, WriteContext& context) { return Codec::Write(static_cast<const T*>(owner)->*member, context); },
-        &Codec::Check,
-        [member](void* owner, const Json& value, ReadContext& context) {
-          Codec::Read(value, static_cast<T*>(owner)->*member, context);
-        }});
+    return Push(FieldInfo{std::string(name),
+                          &Codec::Type(),
+                          {},
+                          {},
+                          [member](const void* owner, WriteContext& context) {
+                            return Codec::Write(static_cast<const T*>(owner)->*member, context);
+                          },
+                          &Codec::Check,
+                          [member](void* owner, const Json& value, ReadContext& context) {
+                            Codec::Read(value, static_cast<T*>(owner)->*member, context);
+                          }});
   }
 
   // A field behind an accessor pair, for state a class keeps private.
@@ -72,15 +75,19 @@ class FieldDeclaration {
   Options Add(std::string_view name, G (T::*get)() const, void (T::*set)(S)) {
     using V = std::remove_cvref_t<G>;
     using Codec = ValueCodec<V>;
-    return Push(FieldInfo{
-        std::string(name), &Codec::Type(), {}, {},
-        [get](const void* owner, WriteContext& context) { return Codec::Write((static_cast<const T*>(owner)->*get)(), context); },
-        &Codec::Check,
-        [get, set](void* owner, const Json& value, ReadContext& context) {
-          V read = (static_cast<T*>(owner)->*get)();
-          Codec::Read(value, read, context);
-          (static_cast<T*>(owner)->*set)(std::move(read));
-        }});
+    return Push(FieldInfo{std::string(name),
+                          &Codec::Type(),
+                          {},
+                          {},
+                          [get](const void* owner, WriteContext& context) {
+                            return Codec::Write((static_cast<const T*>(owner)->*get)(), context);
+                          },
+                          &Codec::Check,
+                          [get, set](void* owner, const Json& value, ReadContext& context) {
+                            V read = (static_cast<T*>(owner)->*get)();
+                            Codec::Read(value, read, context);
+                            (static_cast<T*>(owner)->*set)(std::move(read));
+                          }});
   }
 
  private:

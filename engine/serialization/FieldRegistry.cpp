@@ -131,8 +131,8 @@ bool FieldRegistry::CheckFields(TypeKey key, const Json& fields, ReadContext& co
     }
     const FieldInfo& field = *entry.field;
     if (Clamped(field, value) != value) {
-      context.Warning("value " + NumberText(value.get<double>()) + " is outside [" + NumberText(field.range->min) + ", " +
-                      NumberText(field.range->max) + "]; clamped");
+      context.Warning("value " + NumberText(value.get<double>()) + " is outside [" + NumberText(field.range->min) +
+                      ", " + NumberText(field.range->max) + "]; clamped");
     }
   }
   return clean;

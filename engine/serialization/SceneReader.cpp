@@ -20,8 +20,8 @@
 namespace engine {
 
 namespace {
-const std::set<std::string> kObjectKeys = {"id",       "name",     "tag",   "layer", "active",    "template",
-                                           "parent",   "position", "rotation", "scale", "components"};
+const std::set<std::string> kObjectKeys = {"id",     "name",     "tag",      "layer", "active",    "template",
+                                           "parent", "position", "rotation", "scale", "components"};
 const std::set<std::string> kComponentKeys = {"id", "type", "enabled", "fields"};
 
 // Written rotations are unit length; others are normalised (with a warning from the check).
@@ -168,7 +168,8 @@ bool CheckObject(const Json& object, const std::map<long long, const Json*>& byI
   if (object.contains("layer")) {
     const ReadContext::Step step(context, "layer");
     const Json& layer = object["layer"];
-    if (!layer.is_number_integer() || layer.get<long long>() < 0 || layer.get<long long>() >= LayerMatrix::kLayerCount) {
+    if (!layer.is_number_integer() || layer.get<long long>() < 0 ||
+        layer.get<long long>() >= LayerMatrix::kLayerCount) {
       clean = context.Error("expected a layer from 0 to " + std::to_string(LayerMatrix::kLayerCount - 1));
     }
   }
@@ -219,7 +220,8 @@ bool SceneReader::Check(std::string_view text, std::string fileName, const World
   try {
     document_ = Json::parse(text);
   } catch (const Json::parse_error& failure) {
-    errors_.push_back(fileName_ + ": " + LineAndColumn(text, failure.byte) + ": malformed JSON: " + ParseReason(failure.what()));
+    errors_.push_back(fileName_ + ": " + LineAndColumn(text, failure.byte) +
+                      ": malformed JSON: " + ParseReason(failure.what()));
     return false;
   }
   ReadContext context;
@@ -331,7 +333,8 @@ void SceneReader::Build(World& world) const {
     const Json list = objects[i].value("components", Json::array());
     for (std::size_t c = 0; c < list.size(); ++c) {
       const SerializedType* type = ComponentClass(list[c]);
-      if (list[c].contains("fields")) FieldRegistry::ReadFields(type->key, components[i][c], list[c]["fields"], context);
+      if (list[c].contains("fields"))
+        FieldRegistry::ReadFields(type->key, components[i][c], list[c]["fields"], context);
       if (!list[c].value("enabled", true)) type->asComponent(components[i][c])->SetEnabled(false);
     }
   }

@@ -94,11 +94,13 @@ Json WriteObject(const SceneObject& object, WriteContext& context) {
       context.Warning("\"" + object.Name() + "\" has a parent outside the scene; written as a root");
     }
   }
-  if (transform.LocalPosition() != Vec3::Zero) written["position"] = ValueCodec<Vector3>::Write(transform.LocalPosition(), unused);
+  if (transform.LocalPosition() != Vec3::Zero)
+    written["position"] = ValueCodec<Vector3>::Write(transform.LocalPosition(), unused);
   if (transform.LocalRotation() != Quat::Identity) {
     written["rotation"] = ValueCodec<Quaternion>::Write(transform.LocalRotation(), unused);
   }
-  if (transform.LocalScale() != Vec3::One) written["scale"] = ValueCodec<Vector3>::Write(transform.LocalScale(), unused);
+  if (transform.LocalScale() != Vec3::One)
+    written["scale"] = ValueCodec<Vector3>::Write(transform.LocalScale(), unused);
   Json components = Json::array();
   for (std::size_t i = 1; i < object.Components().size(); ++i) {
     const Component& component = *object.Components()[i];
@@ -137,7 +139,8 @@ Json SceneWriter::Write(const std::string& sceneName) {
     if (!IsWritten(*object, world_.ActiveScene().buildIndex) || IsKeptOut(*object)) continue;
     objects.push_back(object);
     context.AssignId(object->Id(), nextId++);
-    for (std::size_t i = 1; i < object->Components().size(); ++i) context.AssignId(object->Components()[i]->Id(), nextId++);
+    for (std::size_t i = 1; i < object->Components().size(); ++i)
+      context.AssignId(object->Components()[i]->Id(), nextId++);
   }
   Json file = Json::object();
   file["format"] = kFormat;

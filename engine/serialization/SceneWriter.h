@@ -1,8 +1,8 @@
 #pragma once
 // Writes a live scene as a scene file: every live object of the active scene
-// (of no scene while none is loaded) and every template, in creation order, with its components and their declared fields. What a
-// file cannot hold (components without declared fields, calls added in code,
-// references leaving the scene) is left out with a warning.
+// (of no scene while none is loaded) and every template, in creation order, with its components and their declared
+// fields. What a file cannot hold (components without declared fields, calls added in code, references leaving the
+// scene) is left out with a warning.
 
 #include "engine/serialization/Json.h"
 

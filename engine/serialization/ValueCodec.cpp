@@ -22,12 +22,18 @@ bool Accepts(TypeKey declared, TypeKey wanted, bool wantsObject) {
 
 std::string ArgumentName(ArgumentKind kind) {
   switch (kind) {
-    case ArgumentKind::None: return "none";
-    case ArgumentKind::Bool: return "true or false";
-    case ArgumentKind::Int: return "an integer";
-    case ArgumentKind::Float: return "a number";
-    case ArgumentKind::String: return "a string";
-    case ArgumentKind::Object: return "a local id";
+    case ArgumentKind::None:
+      return "none";
+    case ArgumentKind::Bool:
+      return "true or false";
+    case ArgumentKind::Int:
+      return "an integer";
+    case ArgumentKind::Float:
+      return "a number";
+    case ArgumentKind::String:
+      return "a string";
+    case ArgumentKind::Object:
+      return "a local id";
   }
   return "a value";
 }
@@ -42,13 +48,18 @@ bool CheckArgument(const Json& call, const MethodInfo& method, ReadContext& cont
   }
   const ReadContext::Step step(context, "argument");
   switch (method.argument) {
-    case ArgumentKind::Bool: return argument->is_boolean() || context.Error("expected true or false");
-    case ArgumentKind::Int: return ValueCodec<int>::Check(*argument, context);
-    case ArgumentKind::Float: return IsFloatValue(*argument) || context.Error("expected a number");
-    case ArgumentKind::String: return argument->is_string() || context.Error("expected a string");
+    case ArgumentKind::Bool:
+      return argument->is_boolean() || context.Error("expected true or false");
+    case ArgumentKind::Int:
+      return ValueCodec<int>::Check(*argument, context);
+    case ArgumentKind::Float:
+      return IsFloatValue(*argument) || context.Error("expected a number");
+    case ArgumentKind::String:
+      return argument->is_string() || context.Error("expected a string");
     case ArgumentKind::Object:
       return CheckLocalId(*argument, method.objectArgument, method.objectArgument == KeyOf<SceneObject>(), context);
-    case ArgumentKind::None: break;
+    case ArgumentKind::None:
+      break;
   }
   return true;
 }
@@ -58,25 +69,41 @@ CallArgument ReadArgument(const Json& call, const MethodInfo& method, ReadContex
   argument.kind = method.argument;
   const auto value = call.find("argument");
   switch (method.argument) {
-    case ArgumentKind::Bool: argument.boolValue = value->get<bool>(); break;
-    case ArgumentKind::Int: argument.intValue = value->get<int>(); break;
-    case ArgumentKind::Float: argument.floatValue = ReadFloat(*value); break;
-    case ArgumentKind::String: argument.stringValue = value->get<std::string>(); break;
-    case ArgumentKind::Object: argument.objectValue = Ref<Object>(ReadLocalId(*value, context)); break;
-    case ArgumentKind::None: break;
+    case ArgumentKind::Bool:
+      argument.boolValue = value->get<bool>();
+      break;
+    case ArgumentKind::Int:
+      argument.intValue = value->get<int>();
+      break;
+    case ArgumentKind::Float:
+      argument.floatValue = ReadFloat(*value);
+      break;
+    case ArgumentKind::String:
+      argument.stringValue = value->get<std::string>();
+      break;
+    case ArgumentKind::Object:
+      argument.objectValue = Ref<Object>(ReadLocalId(*value, context));
+      break;
+    case ArgumentKind::None:
+      break;
   }
   return argument;
 }
 
 Json WriteArgument(const CallArgument& argument, WriteContext& context) {
   switch (argument.kind) {
-    case ArgumentKind::Bool: return argument.boolValue;
-    case ArgumentKind::Int: return argument.intValue;
-    case ArgumentKind::Float: return WriteFloat(argument.floatValue);
-    case ArgumentKind::String: return argument.stringValue;
+    case ArgumentKind::Bool:
+      return argument.boolValue;
+    case ArgumentKind::Int:
+      return argument.intValue;
+    case ArgumentKind::Float:
+      return WriteFloat(argument.floatValue);
+    case ArgumentKind::String:
+      return argument.stringValue;
     case ArgumentKind::Object:
       return argument.objectValue.Get() ? WriteLocalId(argument.objectValue.Id(), context) : Json(nullptr);
-    case ArgumentKind::None: break;
+    case ArgumentKind::None:
+      break;
   }
   return nullptr;
 }
@@ -128,7 +155,8 @@ bool CheckLocalId(const Json& value, TypeKey wanted, bool wantsObject, ReadConte
   if (value.is_null()) return true;
   if (value.is_object() && value.size() == 1 && value.contains("template") && value["template"].is_string()) {
     const std::string& name = value["template"].get_ref<const std::string&>();
-    if (!wantsObject && wanted) return context.Error("template \"" + name + "\" outside the file is a scene object, not " + DescribeId(wanted));
+    if (!wantsObject && wanted)
+      return context.Error("template \"" + name + "\" outside the file is a scene object, not " + DescribeId(wanted));
     return context.FindTemplate(name) || context.Error("no template \"" + name + "\" outside the file");
   }
   if (!value.is_number_integer()) return context.Error("expected a local id, {\"template\": name} or null");
@@ -169,7 +197,8 @@ bool CheckCalls(const Json& value, ReadContext& context) {
       continue;
     }
     for (const auto& [key, unused] : call.items()) {
-      if (key != "target" && key != "method" && key != "argument") clean = context.Error("unknown key \"" + key + "\" of a call");
+      if (key != "target" && key != "method" && key != "argument")
+        clean = context.Error("unknown key \"" + key + "\" of a call");
     }
     {
       const ReadContext::Step target(context, "target");
@@ -242,7 +271,8 @@ bool CheckTyped(const Json& value, TypeKey base, bool shared, ReadContext& conte
   if (!type->createRecord) return context.Error("type \"" + typeName->get<std::string>() + "\" cannot be created");
   if (const auto id = value.find("$id"); id != value.end()) {
     if (!id->is_number_integer()) return context.Error("\"$id\" must be an integer");
-    if (!context.DeclareShared(id->get<long long>(), type->key)) return context.Error("\"$id\" " + id->dump() + " is used twice");
+    if (!context.DeclareShared(id->get<long long>(), type->key))
+      return context.Error("\"$id\" " + id->dump() + " is used twice");
   }
   return FieldRegistry::CheckFields(type->key, value, context);
 }
@@ -265,7 +295,8 @@ std::shared_ptr<void> ReadShared(const Json& value, TypeKey base, ReadContext& c
   void* record = type->createRecord();
   std::shared_ptr<void> owner(record, type->destroyRecord);
   FieldRegistry::ReadFields(type->key, record, value, context);
-  if (const auto id = value.find("$id"); id != value.end()) context.AddShared(id->get<long long>(), {owner, record, type->key});
+  if (const auto id = value.find("$id"); id != value.end())
+    context.AddShared(id->get<long long>(), {owner, record, type->key});
   return std::shared_ptr<void>(owner, FieldRegistry::Upcast(record, type->key, base));
 }
 

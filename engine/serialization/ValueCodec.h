@@ -82,8 +82,7 @@ struct ValueCodec<bool> {
 };
 
 template <class T>
-  requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-struct ValueCodec<T> {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct ValueCodec<T> {
   static const ValueType& Type() {
     static const ValueType type{ValueKind::Int, nullptr, nullptr, std::is_unsigned_v<T>};
     return type;
@@ -91,18 +90,19 @@ struct ValueCodec<T> {
   static Json Write(T value, WriteContext&) { return value; }
   static bool Check(const Json& value, ReadContext& context) {
     if (!value.is_number_integer()) return context.Error("expected an integer");
-    const bool fits = value.is_number_unsigned()
-                          ? value.get<unsigned long long>() <= static_cast<unsigned long long>(std::numeric_limits<T>::max())
-                          : value.get<long long>() >= static_cast<long long>(std::numeric_limits<T>::min()) &&
-                                (std::is_unsigned_v<T> ||
-                                 value.get<long long>() <= static_cast<long long>(std::numeric_limits<T>::max()));
+    const bool fits =
+        value.is_number_unsigned()
+            ? value.get<unsigned long long>() <= static_cast<unsigned long long>(std::numeric_limits<T>::max())
+            : value.get<long long>() >= static_cast<long long>(std::numeric_limits<T>::min()) &&
+                  (std::is_unsigned_v<T> ||
+                   value.get<long long>() <= static_cast<long long>(std::numeric_limits<T>::max()));
     return fits || context.Error("integer " + value.dump() + " does not fit the field");
   }
   static void Read(const Json& value, T& out, ReadContext&) { out = value.get<T>(); }
 };
 
 template <class T>
-  requires std::is_floating_point_v<T>
+requires std::is_floating_point_v<T>
 struct ValueCodec<T> {
   static const ValueType& Type() {
     static const ValueType type{ValueKind::Float};
@@ -129,7 +129,7 @@ struct ValueCodec<std::string> {
 };
 
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct ValueCodec<E> {
   static const std::vector<EnumMember>& Members() {
     static const std::vector<EnumMember> members = [] {
@@ -180,8 +180,10 @@ struct FloatArrayCodec {
     return type;
   }
   static float* Data(T& value) {
-    if constexpr (std::is_same_v<T, Color>) return &value.r;
-    else return &value[0];
+    if constexpr (std::is_same_v<T, Color>)
+      return &value.r;
+    else
+      return &value[0];
   }
   static const float* Data(const T& value) { return Data(const_cast<T&>(value)); }
   static Json Write(const T& value, WriteContext&) {
@@ -240,8 +242,10 @@ struct ReferenceCodec {
   }
   static Json Write(T* value, WriteContext& context) {
     if (!value) return nullptr;
-    if constexpr (std::is_same_v<T, Transform>) return detail::WriteLocalId(value->Owner().Id(), context);
-    else return detail::WriteLocalId(value->Id(), context);
+    if constexpr (std::is_same_v<T, Transform>)
+      return detail::WriteLocalId(value->Owner().Id(), context);
+    else
+      return detail::WriteLocalId(value->Id(), context);
   }
   static bool Check(const Json& value, ReadContext& context) {
     if constexpr (std::is_same_v<T, Object> || std::is_same_v<T, Transform>) {
@@ -264,13 +268,17 @@ struct ReferenceCodec {
 template <class T>
 struct ValueCodec<Ref<T>> {
   static const ValueType& Type() { return ReferenceCodec<T>::Type(); }
-  static Json Write(const Ref<T>& value, WriteContext& context) { return ReferenceCodec<T>::Write(value.Get(), context); }
+  static Json Write(const Ref<T>& value, WriteContext& context) {
+    return ReferenceCodec<T>::Write(value.Get(), context);
+  }
   static bool Check(const Json& value, ReadContext& context) { return ReferenceCodec<T>::Check(value, context); }
-  static void Read(const Json& value, Ref<T>& out, ReadContext& context) { out = Ref<T>(ReferenceCodec<T>::Read(value, context)); }
+  static void Read(const Json& value, Ref<T>& out, ReadContext& context) {
+    out = Ref<T>(ReferenceCodec<T>::Read(value, context));
+  }
 };
 
 template <class T>
-  requires std::is_base_of_v<Object, T>
+requires std::is_base_of_v<Object, T>
 struct ValueCodec<T*> {
   static const ValueType& Type() { return ReferenceCodec<T>::Type(); }
   static Json Write(T* value, WriteContext& context) { return ReferenceCodec<T>::Write(value, context); }
@@ -338,7 +346,9 @@ struct ValueCodec<std::optional<V>> {
   static Json Write(const std::optional<V>& value, WriteContext& context) {
     return value ? ValueCodec<V>::Write(*value, context) : Json(nullptr);
   }
-  static bool Check(const Json& value, ReadContext& context) { return value.is_null() || ValueCodec<V>::Check(value, context); }
+  static bool Check(const Json& value, ReadContext& context) {
+    return value.is_null() || ValueCodec<V>::Check(value, context);
+  }
   static void Read(const Json& value, std::optional<V>& out, ReadContext& context) {
     if (value.is_null()) {
       out.reset();

@@ -17,18 +17,18 @@ enum class ValueKind : std::uint8_t {
   Int,
   Float,
   String,
-  Enum,        // by member name
+  Enum,  // by member name
   Vector2,
   Vector3,
   Vector4,
-  Quaternion,  // [x, y, z, w]
-  Color,       // [r, g, b, a]
-  ObjectRef,   // a local id of a scene object in the same file, or null
-  ComponentRef,// a local id of a component in the same file, or null
-  EventList,   // calls: target id, method name, fixed argument
-  Record,      // an object of fields
-  Pointer,     // a record of a class derived from `type`, named by "$type", or null
-  List,        // an array of `element`
+  Quaternion,    // [x, y, z, w]
+  Color,         // [r, g, b, a]
+  ObjectRef,     // a local id of a scene object in the same file, or null
+  ComponentRef,  // a local id of a component in the same file, or null
+  EventList,     // calls: target id, method name, fixed argument
+  Record,        // an object of fields
+  Pointer,       // a record of a class derived from `type`, named by "$type", or null
+  List,          // an array of `element`
 };
 
 struct EnumMember {
@@ -37,14 +37,14 @@ struct EnumMember {
 };
 
 struct ValueType {
-  explicit ValueType(ValueKind kind, TypeKey type = nullptr, const ValueType* element = nullptr, bool isUnsigned = false,
-                     std::span<const EnumMember> members = {})
+  explicit ValueType(ValueKind kind, TypeKey type = nullptr, const ValueType* element = nullptr,
+                     bool isUnsigned = false, std::span<const EnumMember> members = {})
       : kind(kind), type(type), element(element), isUnsigned(isUnsigned), members(members) {}
 
   ValueKind kind = ValueKind::Bool;
   TypeKey type = nullptr;
   const ValueType* element = nullptr;
-  bool isUnsigned = false;            // for ValueKind::Int
+  bool isUnsigned = false;              // for ValueKind::Int
   std::span<const EnumMember> members;  // for ValueKind::Enum
 };
 

@@ -2,7 +2,8 @@
 
 namespace engine {
 
-WriteContext::Step::Step(WriteContext& context, std::string_view key) : context_(context), length_(context.path_.size()) {
+WriteContext::Step::Step(WriteContext& context, std::string_view key)
+    : context_(context), length_(context.path_.size()) {
   if (!context_.path_.empty()) context_.path_ += '.';
   context_.path_ += key;
 }

@@ -8,9 +8,12 @@ namespace serializationtest {
 
 AF_REGISTER_TYPE(Probe, engine::Component, "Tests.Probe");
 AF_REGISTER_FIELDS(Probe, engine::Component);
-AF_REGISTER_METHOD(Probe, "Ping", +[](Probe& probe) { probe.calls.push_back("Ping"); });
-AF_REGISTER_METHOD(Probe, "Add", +[](Probe& probe, float amount) { probe.calls.push_back("Add " + std::to_string(amount)); });
-AF_REGISTER_METHOD(Probe, "Greet", +[](Probe& probe, engine::SceneObject& other) { probe.calls.push_back("Greet " + other.Name()); });
+AF_REGISTER_METHOD(
+    Probe, "Ping", +[](Probe& probe) { probe.calls.push_back("Ping"); });
+AF_REGISTER_METHOD(
+    Probe, "Add", +[](Probe& probe, float amount) { probe.calls.push_back("Add " + std::to_string(amount)); });
+AF_REGISTER_METHOD(
+    Probe, "Greet", +[](Probe& probe, engine::SceneObject& other) { probe.calls.push_back("Greet " + other.Name()); });
 AF_REGISTER_FIELDS(Leaf, void);
 AF_REGISTER_TYPE(Shape, void, "Tests.Shape");
 AF_REGISTER_FIELDS(Shape, void);
@@ -24,7 +27,9 @@ void Leaf::DeclareFields(engine::FieldDeclaration<Leaf>& fields) {
 
 void Shape::DeclareFields(engine::FieldDeclaration<Shape>& fields) { fields.Add("area", &Shape::area); }
 
-void Circle::DeclareFields(engine::FieldDeclaration<Circle>& fields) { fields.Add("radius", &Circle::radius).Range(0.0, 5.0); }
+void Circle::DeclareFields(engine::FieldDeclaration<Circle>& fields) {
+  fields.Add("radius", &Circle::radius).Range(0.0, 5.0);
+}
 
 void Probe::DeclareFields(engine::FieldDeclaration<Probe>& fields) {
   fields.Add("flag", &Probe::flag);

@@ -72,4 +72,5 @@ class Probe : public engine::Component {
 
 }  // namespace serializationtest
 
-AF_ENUM_NAMES(serializationtest::Mood, {serializationtest::Mood::Calm, "Calm"}, {serializationtest::Mood::Angry, "Angry"});
+AF_ENUM_NAMES(serializationtest::Mood, {serializationtest::Mood::Calm, "Calm"},
+              {serializationtest::Mood::Angry, "Angry"});

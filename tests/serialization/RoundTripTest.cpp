@@ -81,21 +81,34 @@ class ChangedScene {
  private:
   Json Changed(const ValueType& type, Json current, const std::optional<FieldRange>& range) {
     switch (type.kind) {
-      case ValueKind::Bool: return !current.get<bool>();
-      case ValueKind::Int: return ChangedInt(current.is_null() ? 0 : current.get<long long>(), range);
-      case ValueKind::Float: return ChangedFloat(current.is_number() ? current.get<double>() : 0.0, range);
-      case ValueKind::String: return (current.is_string() ? current.get<std::string>() : std::string()) + "x";
-      case ValueKind::Enum: return ChangedMember(type, current);
+      case ValueKind::Bool:
+        return !current.get<bool>();
+      case ValueKind::Int:
+        return ChangedInt(current.is_null() ? 0 : current.get<long long>(), range);
+      case ValueKind::Float:
+        return ChangedFloat(current.is_number() ? current.get<double>() : 0.0, range);
+      case ValueKind::String:
+        return (current.is_string() ? current.get<std::string>() : std::string()) + "x";
+      case ValueKind::Enum:
+        return ChangedMember(type, current);
       case ValueKind::Vector2:
       case ValueKind::Vector3:
       case ValueKind::Vector4:
-      case ValueKind::Color: return ChangedVector(current);
-      case ValueKind::Quaternion: return Json::array({0.0, 0.6, 0.0, 0.8});
-      case ValueKind::ObjectRef: return 1;
-      case ValueKind::ComponentRef: return ComponentOf(type.type);
-      case ValueKind::EventList: return Json::array({Json{{"target", ComponentOf(engine::KeyOf<Probe>())}, {"method", "Ping"}}});
-      case ValueKind::Record: return ChangedRecord(type.type, current.is_null() ? DefaultFields(*engine::FieldRegistry::Find(type.type)) : current);
-      case ValueKind::Pointer: return ChangedPointer(type.type, current);
+      case ValueKind::Color:
+        return ChangedVector(current);
+      case ValueKind::Quaternion:
+        return Json::array({0.0, 0.6, 0.0, 0.8});
+      case ValueKind::ObjectRef:
+        return 1;
+      case ValueKind::ComponentRef:
+        return ComponentOf(type.type);
+      case ValueKind::EventList:
+        return Json::array({Json{{"target", ComponentOf(engine::KeyOf<Probe>())}, {"method", "Ping"}}});
+      case ValueKind::Record:
+        return ChangedRecord(type.type,
+                             current.is_null() ? DefaultFields(*engine::FieldRegistry::Find(type.type)) : current);
+      case ValueKind::Pointer:
+        return ChangedPointer(type.type, current);
       case ValueKind::List: {
         Json list = current.is_array() ? current : Json::array();
         list.push_back(Changed(*type.element, DefaultOf(*type.element), std::nullopt));
@@ -120,7 +133,8 @@ class ChangedScene {
 
   static Json ChangedFloat(double current, const std::optional<FieldRange>& range) {
     const double middle = range ? (range->min + range->max) / 2 : current;
-    for (double candidate : {current + 1.0, current - 1.0, middle, range ? range->min : current, range ? range->max : current}) {
+    for (double candidate :
+         {current + 1.0, current - 1.0, middle, range ? range->min : current, range ? range->max : current}) {
       if (Rounded(candidate) != Rounded(current) && InRange(candidate, range)) return Rounded(candidate);
     }
     return Rounded(current);
@@ -165,19 +179,29 @@ class ChangedScene {
 
   static Json DefaultOf(const ValueType& type) {
     switch (type.kind) {
-      case ValueKind::Bool: return false;
+      case ValueKind::Bool:
+        return false;
       case ValueKind::Int:
-      case ValueKind::Float: return 0;
-      case ValueKind::String: return "";
-      case ValueKind::Enum: return std::string(type.members.front().name);
-      case ValueKind::Vector2: return Json::array({0, 0});
-      case ValueKind::Vector3: return Json::array({0, 0, 0});
+      case ValueKind::Float:
+        return 0;
+      case ValueKind::String:
+        return "";
+      case ValueKind::Enum:
+        return std::string(type.members.front().name);
+      case ValueKind::Vector2:
+        return Json::array({0, 0});
+      case ValueKind::Vector3:
+        return Json::array({0, 0, 0});
       case ValueKind::Vector4:
-      case ValueKind::Color: return Json::array({0, 0, 0, 0});
-      case ValueKind::Record: return DefaultFields(*engine::FieldRegistry::Find(type.type));
+      case ValueKind::Color:
+        return Json::array({0, 0, 0, 0});
+      case ValueKind::Record:
+        return DefaultFields(*engine::FieldRegistry::Find(type.type));
       case ValueKind::EventList:
-      case ValueKind::List: return Json::array();
-      default: return nullptr;
+      case ValueKind::List:
+        return Json::array();
+      default:
+        return nullptr;
     }
   }
 
@@ -186,10 +210,12 @@ class ChangedScene {
     if (wanted == tested_.key) return 2;
     if (const auto known = components_.find(wanted); known != components_.end()) return known->second;
     for (const SerializedType* type : engine::FieldRegistry::All()) {
-      if (!type->addComponent || (type->key != wanted && !engine::TypeRegistry::IsSubclassOf(type->key, wanted))) continue;
+      if (!type->addComponent || (type->key != wanted && !engine::TypeRegistry::IsSubclassOf(type->key, wanted)))
+        continue;
       const long long id = nextId_;
       nextId_ += 2;
-      objects_.push_back(Json{{"id", id}, {"components", Json::array({Json{{"id", id + 1}, {"type", NameOf(type->key)}}})}});
+      objects_.push_back(
+          Json{{"id", id}, {"components", Json::array({Json{{"id", id + 1}, {"type", NameOf(type->key)}}})}});
       return components_[wanted] = id + 1;
     }
     return nullptr;
@@ -222,7 +248,8 @@ TEST(RoundTripTest, EveryComponentClassKeepsChangedValuesOfAllItsFields) {
     ChangedScene scene(*type);
     const Json defaultFields = engine::FieldRegistry::WriteFields(type->key, fresh, context);
     const Json expected = scene.TestedFields(defaultFields);
-    for (const auto& [name, value] : expected.items()) EXPECT_NE(value, defaultFields.at(name)) << name << " is unchanged";
+    for (const auto& [name, value] : expected.items())
+      EXPECT_NE(value, defaultFields.at(name)) << name << " is unchanged";
 
     // Read in a batch that never ends: the creation hooks must not change what is compared.
     engine::World world;

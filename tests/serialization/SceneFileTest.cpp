@@ -124,7 +124,8 @@ TEST_F(SceneFileTest, CallsAddedInCodeAreLeftOutWithAWarning) {
   const Json file = writer.Write("Probes");
   EXPECT_EQ(file["objects"][0]["components"][0]["fields"]["onPoke"].size(), 3u);
   ASSERT_EQ(writer.Warnings().size(), 1u);
-  EXPECT_NE(writer.Warnings()[0].find("1 call(s) added in code are not written"), std::string::npos) << writer.Warnings()[0];
+  EXPECT_NE(writer.Warnings()[0].find("1 call(s) added in code are not written"), std::string::npos)
+      << writer.Warnings()[0];
 }
 
 TEST_F(SceneFileTest, TemplatesKeptOutAreReferredToByName) {
@@ -152,10 +153,13 @@ TEST_F(SceneFileTest, TemplatesKeptOutAreReferredToByName) {
 TEST_F(SceneFileTest, AValueOutsideItsRangeIsClampedWithAWarning) {
   engine::SceneReader reader;
   ASSERT_TRUE(reader.Check(R"({"objects": [{"id": 1, "components": [{"type": "Tests.Probe", "fields": {"count": 42,
-      "shape": {"$type": "Tests.Circle", "radius": -1}}}]}]})", "range.json"));
+      "shape": {"$type": "Tests.Circle", "radius": -1}}}]}]})",
+                           "range.json"));
   ASSERT_EQ(reader.Warnings().size(), 2u);
-  EXPECT_EQ(reader.Warnings()[0], "range.json: objects[0].components[0].fields.count: value 42 is outside [0, 10]; clamped");
-  EXPECT_EQ(reader.Warnings()[1], "range.json: objects[0].components[0].fields.shape.radius: value -1 is outside [0, 5]; clamped");
+  EXPECT_EQ(reader.Warnings()[0],
+            "range.json: objects[0].components[0].fields.count: value 42 is outside [0, 10]; clamped");
+  EXPECT_EQ(reader.Warnings()[1],
+            "range.json: objects[0].components[0].fields.shape.radius: value -1 is outside [0, 5]; clamped");
   reader.Build(world);
   Probe& probe = ProbeOf("New Object");
   EXPECT_EQ(probe.count, 10);
@@ -200,22 +204,26 @@ INSTANTIATE_TEST_SUITE_P(
     EachFault, BadFileTest,
     ::testing::Values(
         BadFile{"Malformed", "{\n  \"objects\": [\n    {\"id\": 1\n  ]\n}",
-                "bad.json: line 4, column 3: malformed JSON: syntax error while parsing object - unexpected ']'; expected '}'"},
+                "bad.json: line 4, column 3: malformed JSON: syntax error while parsing object - unexpected ']'; "
+                "expected '}'"},
         BadFile{"UnknownType", R"({"objects": [{"id": 1, "components": [{"type": "Tests.Nope"}]}]})",
                 "bad.json: objects[0].components[0]: unknown component type \"Tests.Nope\""},
-        BadFile{"AbstractType", R"({"objects": [{"id": 1, "components": [{"type": "Engine.Collider"}]}]})",
-                "bad.json: objects[0].components[0]: component type \"Engine.Collider\" cannot be added (abstract, or no "
-                "default constructor)"},
+        BadFile{
+            "AbstractType", R"({"objects": [{"id": 1, "components": [{"type": "Engine.Collider"}]}]})",
+            "bad.json: objects[0].components[0]: component type \"Engine.Collider\" cannot be added (abstract, or no "
+            "default constructor)"},
         BadFile{"UnknownField", kUnknownField.c_str(),
                 "bad.json: objects[0].components[0].fields.nope: unknown field \"nope\" of Tests.Probe"},
         BadFile{"UnknownObjectKey", R"({"objects": [{"id": 1, "colour": 1}]})",
                 "bad.json: objects[0]: unknown key \"colour\" of an object"},
-        BadFile{"WrongValueType", kWrongType.c_str(), "bad.json: objects[0].components[0].fields.count: expected an integer"},
+        BadFile{"WrongValueType", kWrongType.c_str(),
+                "bad.json: objects[0].components[0].fields.count: expected an integer"},
         BadFile{"UnknownMember", kUnknownMember.c_str(),
                 "bad.json: objects[0].components[0].fields.mood: unknown member \"Sad\" (one of Calm, Angry)"},
         BadFile{"ShortVector", kShortVector.c_str(),
                 "bad.json: objects[0].components[0].fields.offset: expected a vector of 3: an array of 3 numbers"},
-        BadFile{"DanglingId", kDangling.c_str(), "bad.json: objects[0].components[0].fields.target: dangling local id 99"},
+        BadFile{"DanglingId", kDangling.c_str(),
+                "bad.json: objects[0].components[0].fields.target: dangling local id 99"},
         BadFile{"WrongClass", kWrongClass.c_str(),
                 "bad.json: objects[0].components[0].fields.partner: local id 1 is a scene object, not a Tests.Probe"},
         BadFile{"UnknownMethod", kUnknownMethod.c_str(),
@@ -224,7 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "bad.json: objects[0].components[0].fields.onPoke[0]: method \"Add\" takes an argument: a number"},
         BadFile{"NotDerived", kNotDerived.c_str(),
                 "bad.json: objects[0].components[0].fields.shape: type \"Engine.Material\" is not a Tests.Shape"},
-        BadFile{"DuplicateId", R"({"objects": [{"id": 1}, {"id": 1}]})", "bad.json: objects[1]: local id 1 is used twice"},
+        BadFile{"DuplicateId", R"({"objects": [{"id": 1}, {"id": 1}]})",
+                "bad.json: objects[1]: local id 1 is used twice"},
         BadFile{"ParentCycle", R"({"objects": [{"id": 1, "parent": 2}, {"id": 2, "parent": 1}]})",
                 "bad.json: objects[0]: the parents form a cycle"},
         BadFile{"NoObjects", R"({"format": 1})", "bad.json: missing \"objects\": the list of scene objects"},
