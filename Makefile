@@ -4,6 +4,7 @@ REPLAY ?=
 RECORD ?=
 SHOTS ?=
 RUNS ?=
+SCENE ?=
 SEEDS ?= 200
 FIRST ?= 1
 FUZZ_SECONDS ?= 60
@@ -17,11 +18,12 @@ deps:
 	@bash scripts/install-deps.sh
 
 # Replays the demo's road headless; REPLAY=path replays another recording, SHOTS=dir writes a PNG per level event,
-# RUNS=n replays n times in one process (fresh worlds) and checks the logs match.
+# RUNS=n replays n times in one process (fresh worlds) and checks the logs match;
+# SCENE=preview plays the effect preview scene instead of the road.
 demo: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target demo
-	./build/release/demo/demo $(if $(REPLAY),--replay $(REPLAY),) $(if $(SHOTS),--shots $(SHOTS),) $(if $(RUNS),--runs $(RUNS),)
+	./build/release/demo/demo $(if $(SCENE),--scene $(SCENE),) $(if $(REPLAY),--replay $(REPLAY),) $(if $(SHOTS),--shots $(SHOTS),) $(if $(RUNS),--runs $(RUNS),)
 
 # Opens the demo in a window from build scene 0; RECORD=path writes the session's input,
 # LEVEL=file opens a level file (demo/levels/level2.json, say) on its own.

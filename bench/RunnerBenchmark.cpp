@@ -81,18 +81,23 @@ double Minimum(const std::vector<double>& values) {
   return values.empty() ? 0.0 : *std::min_element(values.begin(), values.end());
 }
 
+// A run of the largest scene takes about a minute per version: one is enough there.
+constexpr int kLargeScene = 100000;
+
 template <class Scene>
 void Register(const std::string& version, int movers) {
-  benchmark::RegisterBenchmark(("Runner/" + version).c_str(), RunScene<Scene>)
-      ->Arg(movers)
-      ->Unit(benchmark::kMillisecond)
-      ->ComputeStatistics("min", Minimum);
+  benchmark::internal::Benchmark* benchmark =
+      benchmark::RegisterBenchmark(("Runner/" + version).c_str(), RunScene<Scene>)
+          ->Arg(movers)
+          ->Unit(benchmark::kMillisecond)
+          ->ComputeStatistics("min", Minimum);
+  if (movers >= kLargeScene) benchmark->Iterations(1)->Repetitions(1);
 }
 
 // Registered by scene size first, so that the versions print side by side.
 struct Registration {
   Registration() {
-    for (int movers : {1000, 10000}) {
+    for (int movers : {1000, 10000, kLargeScene}) {
       Register<EngineRunner>("Engine", movers);
       Register<BulletRunner>("Bullet", movers);
       Register<ArrayRunner>("Array", movers);

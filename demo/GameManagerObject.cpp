@@ -49,6 +49,7 @@ void BuildGameManagerObject(SceneBuilder& scene, const engine::Ref<engine::Scene
   auto& level = manager.Add<LevelManager>([](LevelManager& l) {
     l.level = 0;
     l.loop = true;
+    l.levelCount = kLevelCount;
   });
   auto& bonus = manager.Add<BonusSection>([](BonusSection& b) {
     // Every due entry runs, which is what this list wants: the board from the

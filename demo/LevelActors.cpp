@@ -4,8 +4,10 @@
 #include "demo/Looks.h"
 #include "demo/BackpackSway.h"
 #include "demo/LevelCalls.h"
+#include "demo/PlayerArsenal.h"
 #include "demo/Runner.h"
 #include "demo/Scenery.h"
+#include "demo/SpawnMarkers.h"
 #include "ec/AnimationComponent.h"
 #include "ec/AudioComponent.h"
 #include "ec/Entity.h"
@@ -21,6 +23,7 @@
 #include "engine/physics/RigidBody.h"
 #include "flow/PlayerController.h"
 #include "game/ArtilleryHitComponent.h"
+#include "game/Caravan.h"
 #include "game/RPGMissile.h"
 #include "game/RPGSoldier.h"
 #include "movement/AnimatedMovementMode.h"
@@ -140,11 +143,13 @@ PlayerParts BuildPlayer(SceneBuilder& scene, float trackEnd) {
     pile.stackSize = 12;
   });
   backpack.Add<BackpackSway>();
+  parts.arsenal = &BuildArsenal(player);
   parts.object = &player.Object();
   return parts;
 }
 
 SoldierParts BuildSoldier(SceneBuilder& scene, const SoldierDef& def) {
+  MarkSpawn(scene, def.name, def.position, SpawnKind::Enemy);
   ObjectBuilder soldier = scene.Object(def.name).Tag("Enemy").At(def.position).Turned({0.0f, 180.0f, 0.0f});
   soldier.With(Solid(engine::MeshShape::Capsule, looks::kSoldier, {1.0f, 1.0f, 1.0f}, {0.0f, 1.0f, 0.0f}));
   soldier.Add<engine::Animator>();
@@ -164,26 +169,44 @@ SoldierParts BuildSoldier(SceneBuilder& scene, const SoldierDef& def) {
   return parts;
 }
 
-void BuildRPGSoldier(SceneBuilder& scene, const std::string& name, const engine::Vector3& position, float range,
-                     float damage) {
-  ObjectBuilder soldier = scene.Object(name).Tag("Enemy").At(position).Turned({0.0f, 180.0f, 0.0f});
-  soldier.With(Solid(engine::MeshShape::Capsule, looks::kSoldier, {1.0f, 1.0f, 1.0f}, {0.0f, 1.0f, 0.0f}));
+SoldierParts BuildRPGSoldier(SceneBuilder& scene, const SoldierDef& def, const PlayerParts& player, float range,
+                             float interval, float damage) {
+  const SoldierParts parts = BuildSoldier(scene, def);
+  ObjectBuilder soldier(parts.entity->Owner());
   ObjectBuilder muzzle = soldier.Child("Muzzle").At({0.0f, 1.2f, 0.8f});
   ObjectBuilder missile = soldier.ChildTemplate("Missile");
-  missile.With(Solid(engine::MeshShape::Box, looks::kSoldier, {0.25f, 0.25f, 0.6f}));
-  missile.Add<engine::BoxCollider>([](engine::BoxCollider& collider) { collider.size = {0.3f, 0.3f, 0.6f}; });
+  missile.With(Solid(engine::MeshShape::Box, looks::kMissile, {0.35f, 0.35f, 0.9f}));
+  missile.Add<engine::BoxCollider>([](engine::BoxCollider& collider) { collider.size = {0.35f, 0.35f, 0.9f}; });
   missile.Add<RPGMissile>([damage](RPGMissile& flight) {
     flight.damageAmount = damage;
     flight.movementSpeed = 9.0f;
     flight.rotationSpeed = 3.0f;
     flight.lifetime = 4.0f;
   });
-  soldier.Add<RPGSoldier>([&](RPGSoldier& rpg) {
+  RPGSoldier& launcher = soldier.Add<RPGSoldier>([&](RPGSoldier& rpg) {
     rpg.muzzle = &muzzle.Object();
     rpg.missileTemplate = &missile.Object();
     rpg.activationDistance = range;
-    rpg.shootTime = 2.5f;
+    rpg.shootTime = interval;
   });
+  builder::Call(parts.life->OnDeathEvent, launcher, "SetEnabled", false);
+  builder::Call(player.life->OnDeathEvent, launcher, "SetEnabled", false);
+  return parts;
+}
+
+Caravan& BuildConvoy(SceneBuilder& scene, const std::string& name, const std::vector<engine::Vector3>& positions) {
+  ObjectBuilder convoy = scene.Object(name);
+  Caravan& caravan = convoy.Add<Caravan>();
+  for (std::size_t i = 0; i < positions.size(); ++i) {
+    ObjectBuilder truck = scene.Object(name + " Truck " + std::to_string(i + 1)).At(positions[i]);
+    truck.Turned({0.0f, 180.0f, 0.0f});
+    truck.With(Solid(engine::MeshShape::Box, looks::kTruck, {1.4f, 1.5f, 3.0f}, {0.0f, 0.75f, 0.0f}));
+    caravan.movingEntities.emplace_back(&truck.Add<Entity>());
+    auto drive = std::make_shared<DirectionalForwardMovementMode>();
+    drive->movementSpeed = 2.0f;
+    Move(truck, std::move(drive), StartMode::StartOnPlay);
+  }
+  return caravan;
 }
 
 ObjectBuilder BuildBobbingPickup(SceneBuilder& scene, const std::string& name, const engine::Vector3& position,

@@ -9,12 +9,15 @@
 #include <string>
 #include <vector>
 
+class Caravan;
+
 namespace builder {
 class SceneBuilder;
 }
 namespace engine {
 class SceneObject;
 }
+class PlayerController;
 namespace GameFramework {
 class PlayerController;
 namespace Effectors {
@@ -39,6 +42,7 @@ struct PlayerParts {
   GameFramework::EC::LifeComponent* life = nullptr;
   GameFramework::EC::AudioComponent* audio = nullptr;
   GameFramework::Effectors::StackPoint* backpack = nullptr;  // where picked-up coins pile
+  ::PlayerController* arsenal = nullptr;                     // its weapon sets
 };
 
 struct SoldierDef {
@@ -64,17 +68,23 @@ struct SoldierParts {
 
 // The player runs the track up to `trackEnd`, its speed ramping up from a
 // standstill; its death ends the level as lost. It carries a backpack, a pile
-// anchor that sways as the player swerves.
+// anchor that sways as the player swerves, and holds a rifle.
 PlayerParts BuildPlayer(builder::SceneBuilder& scene, float trackEnd);
 // A soldier, a target of the artillery, whose death shows its "Explosion"
 // effect; it also has a "MuzzleFlash" effect for when it fires. A patrolling
-// soldier walks its path from the start of play.
+// soldier walks its path from the start of play. A marker shows its post in
+// the editor view.
 SoldierParts BuildSoldier(builder::SceneBuilder& scene, const SoldierDef& def);
 
-// An enemy that fires homing missiles, `damage` each on a solid hit, at the
-// player while it is within `range`.
-void BuildRPGSoldier(builder::SceneBuilder& scene, const std::string& name, const engine::Vector3& position,
-                     float range, float damage);
+// A soldier that fires homing missiles, `damage` each on a solid hit, at the
+// player every `interval` seconds while it is within `range`; once it or the
+// player is dead, it fires no more.
+SoldierParts BuildRPGSoldier(builder::SceneBuilder& scene, const SoldierDef& def, const PlayerParts& player,
+                             float range, float interval, float damage);
+// Trucks driving in a column down the pass (towards the player's start) from
+// `positions`, moved together by the returned caravan.
+Caravan& BuildConvoy(builder::SceneBuilder& scene, const std::string& name,
+                     const std::vector<engine::Vector3>& positions);
 
 // A pickup floating up and down and spinning where it lies; the caller makes it a zone.
 builder::ObjectBuilder BuildBobbingPickup(builder::SceneBuilder& scene, const std::string& name,

@@ -1,5 +1,6 @@
 #include "demo/LevelFiles.h"
 
+#include "demo/GameManagerObject.h"
 #include "demo/Levels.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/World.h"

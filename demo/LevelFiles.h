@@ -11,8 +11,6 @@ namespace demo {
 
 class LevelFiles {
  public:
-  static constexpr int kLevelCount = 3;
-
   // The files kept with the demo.
   static std::string KeptDirectory();
   // "level1.json" for the first level.

@@ -134,7 +134,7 @@ class ScreensBuilder {
       h.needsPlayerHealthBar = true;
     });
     ObjectBuilder health = hud.Child("HealthBar").Rect(kHealthBar);
-    health.Add<engine::Slider>([](engine::Slider& slider) { slider.SetMaxValue(100.0f); });
+    health.Add<engine::Slider>();
     screen.healthBar = &health.Object();
     screen.sliderFillArea = &health.Child("Fill").FullRect().Object();
     ObjectBuilder progress = hud.Child("ProgressSlider").Rect(kProgressBar);

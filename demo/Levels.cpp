@@ -2,16 +2,20 @@
 
 #include "builder/SceneBuilder.h"
 #include "demo/ArtilleryCaller.h"
+#include "demo/CrateYard.h"
 #include "demo/GameManagerObject.h"
 #include "demo/LevelCalls.h"
 #include "demo/LevelActors.h"
 #include "demo/LevelScreens.h"
 #include "demo/Looks.h"
 #include "demo/FollowCamera.h"
+#include "demo/PlayerArsenal.h"
 #include "demo/PlayerControls.h"
 #include "demo/RoadEffects.h"
 #include "demo/RoadZones.h"
 #include "demo/Scenery.h"
+#include "demo/ZoneOutlines.h"
+#include "demo/SpawnMarkers.h"
 #include "ec/AudioComponent.h"
 #include "ec/Entity.h"
 #include "ec/FightingComponent.h"
@@ -25,7 +29,9 @@
 #include "engine/presentation/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "game/ArtilleryHitComponent.h"
+#include "game/Caravan.h"
 #include "game/Reticle.h"
 #include "game/TargetReticle.h"
 #include "engine/navigation/NavMeshBox.h"
@@ -71,7 +77,14 @@ LevelBase BuildLevelBase(SceneBuilder& scene, const std::string& theme, float tr
   });
   LevelBase base;
   base.player = BuildPlayer(scene, trackEnd);
+  MarkSpawn(scene, "Player", base.player.object->GetTransform().Position(), SpawnKind::Player);
+  scene.Object("Zone Outlines").Add<ZoneOutlines>();
   hud.hud->life = *base.player.life;
+  // The HUD first updates the bar a frame after it shows: until then the bar reads the player's starting health.
+  if (engine::Slider* bar = hud.hud->healthBar->GetComponent<engine::Slider>()) {
+    bar->SetMaxValue(base.player.life->Health());
+    bar->SetValue(base.player.life->Health());
+  }
   base.progress = hud.progress;
   base.progress->targetObject = *base.player.object;
   // Past where the run stops: on a level without a finish line the slider only shows the way.
@@ -115,13 +128,15 @@ engine::Ref<engine::SceneObject> BuildReticleTemplate(SceneBuilder& scene) {
 void Targetable(const SoldierParts& soldier, const LevelTemplates& templates) {
   ObjectBuilder target(soldier.entity->Owner());
   target.Box({1.0f, 2.0f, 1.0f}).Get<engine::BoxCollider>()->center = {0.0f, 1.0f, 0.0f};
-  target.Add<TargetReticle>([&](TargetReticle& reticle) {
+  TargetReticle& framing = target.Add<TargetReticle>([&](TargetReticle& reticle) {
     reticle.reticleTemplate = templates.reticle;
     reticle.boundsCollider = target.Get<engine::BoxCollider>();
   });
   auto& hits = *target.Get<ArtilleryHitComponent>();
   Call(hits.onArtillaryCollision, *soldier.life, calls::kKill);
   Call(hits.onArtillaryCollision, hits, "DestroyColliders");
+  // Without its collider the reticle has nothing to frame: it goes with the hit, not a second and a half later.
+  Call(hits.onArtillaryCollision, framing, "RemoveReticle");
 }
 
 using Moment = engine::EventList<>;
@@ -148,15 +163,17 @@ void Hurt(Moment& moment, const PlayerParts& player, float damage) {
 
 // The first level's road, in the order the run meets it: the start gate hands
 // the controls from the swipes to the swerve; a pit lies beside the road, a
-// wall on its right past the checkpoint.
+// barrier on its middle, a wall on its right past the checkpoint.
 void BuildRoad(SceneBuilder& scene, const PlayerParts& player) {
   BuildStartGate(scene, 1.0f, BuildTurnsThenSwerve(scene, *player.object), kSwerveInfo);
   for (float z : {2.5f, 4.0f, 5.5f, 40.0f, 41.5f, 43.0f}) BuildCoin(scene, z, *player.backpack);
   BuildSpeedGate(scene, 5.0f);
   BuildPit(scene, 7.0f, -3.3f, 1.2f);
+  // On the road's middle: the run must swerve round it.
+  BuildWall(scene, "Barrier", 10.0f, 0.0f, 1.6f);
   BuildDamageGate(scene, 12.0f);
   BuildCheckpoint(scene, 14.0f);
-  BuildWall(scene, 19.5f, 1.6f, 1.2f);
+  BuildWall(scene, "Wall", 19.5f, 1.6f, 1.2f);
   BuildShrinkGate(scene, 22.0f);
   BuildPaintGate(scene, 24.0f);
   BuildStunPuddle(scene, 26.0f);
@@ -212,6 +229,8 @@ void BuildLevel2(engine::World& world) {
   const SoldierParts scout = BuildSoldier(scene, scoutDef);
   const SoldierParts sergeant = BuildSoldier(scene, sergeantDef);
   BuildSwipeTurns(scene, *level.player.object);
+  // Crate piles on the right of the road, off the player's way (its turns take it left).
+  BuildCrateYard(scene, {{5.0f, 0.0f, 7.5f}, 90.0f, 0.5f, /*seed=*/16, {3.5f, 0.5f, 2.5f}});
 
   Moment& skirmish = BuildEventZone(scene, "Skirmish Ground", 3.0f);
   Fight(skirmish, scout, sergeant);
@@ -229,8 +248,9 @@ void BuildLevel3(engine::World& world, const LevelTemplates& templates) {
   BuildTrack(scene, looks::kPass, kTrackEnd);
   const SoldierParts sentryA = BuildSoldier(scene, {"Sentry A", {-4.0f, 0.0f, 16.0f}, 80.0f});
   const SoldierParts sentryB = BuildSoldier(scene, {"Sentry B", {4.0f, 0.0f, 24.0f}, 80.0f});
-  // Missiles from up the pass while the player is close.
-  BuildRPGSoldier(scene, "Rocketeer", {-3.0f, 0.0f, 28.0f}, 14.0f, 15.0f);
+  // Up the pass past the board: a missile a second once the player is within 30 m, until the artillery gets it.
+  const SoldierParts rocketeer =
+      BuildRPGSoldier(scene, {"Rocketeer", {-3.0f, 0.0f, 36.0f}, 80.0f}, level.player, 30.0f, 1.0f, 25.0f);
   // The pass's floor, where the mule wanders.
   scene.Object("Pass Floor").Add<engine::NavMeshBox>([](engine::NavMeshBox& floor) {
     floor.center = {0.0f, 0.0f, 15.0f};
@@ -239,7 +259,14 @@ void BuildLevel3(engine::World& world, const LevelTemplates& templates) {
   BuildWanderer(scene, "Mule", {3.0f, 0.0f, 8.0f});
   BuildDragSwerve(scene, *level.player.object);
   // A pit across the middle of the road: only a swerve round it gets past.
-  BuildPit(scene, 12.0f, 0.0f, 2.0f);
+  BuildPit(scene, 15.0f, 0.0f, 2.0f);
+  BuildBurningWreck(scene, {4.5f, 0.0f, 20.5f}, 13.0f, 8.0f);
+  // The convoy coming down the pass halts while the player runs by and drives on once it is through.
+  Caravan& convoy = BuildConvoy(scene, "Convoy", {{-6.5f, 0.0f, 20.0f}, {-6.5f, 0.0f, 24.0f}, {-6.5f, 0.0f, 28.0f}});
+  Call(BuildEventZone(scene, "Convoy Halt", 6.0f), convoy, "PauseCaravanMovement");
+  Call(BuildEventZone(scene, "Convoy Clear", 27.0f), convoy, "ResumeCaravanMovement");
+  // Before the pit, so that every run of the level takes up the rocket set.
+  BuildArmoury(scene, 8.0f, *level.player.arsenal);
 
   Moment& ambush = BuildEventZone(scene, "Ambush", 3.0f);
   Fire(ambush, *sentryA.effects);
@@ -248,6 +275,7 @@ void BuildLevel3(engine::World& world, const LevelTemplates& templates) {
 
   Targetable(sentryA, templates);
   Targetable(sentryB, templates);
+  Targetable(rocketeer, templates);
   scene.Object("Artillery").Add<ArtilleryCaller>(
       [&templates](ArtilleryCaller& artillery) { artillery.shellTemplate = templates.artilleryShell; });
 }

@@ -3,16 +3,19 @@
 #include "builder/SceneBuilder.h"
 #include "demo/Looks.h"
 #include "demo/Scenery.h"
+#include "demo/SpawnMarkers.h"
 #include "effectors/Accelerator.h"
 #include "effectors/Inhibitor.h"
 #include "flow/Checkpoint.h"
 #include "flow/PointOfInterest.h"
+#include "game/OvertimeDamager.h"
 #include "input/InputHandler.h"
 
 namespace demo {
 
 using builder::ObjectBuilder;
 using builder::SceneBuilder;
+using builder::Call;
 
 namespace {
 
@@ -61,7 +64,9 @@ void BuildCheckpoint(SceneBuilder& scene, float z) {
   ObjectBuilder flag = Band(scene, "Checkpoint", z, looks::kCheckpoint);
   flag.With(Solid(engine::MeshShape::Box, looks::kCheckpoint, {0.15f, 2.0f, 0.15f}, {-2.3f, 1.0f, 0.0f}));
   PointOfInterest& zone = Poi(flag, Action(POIAction::CallEvent));
-  engine::Transform& respawn = flag.Child("Respawn Point").Transform();
+  ObjectBuilder respawnPoint = flag.Child("Respawn Point");
+  MarkSpawnOn(respawnPoint, SpawnKind::Respawn);
+  engine::Transform& respawn = respawnPoint.Transform();
   flag.Add<GameFramework::Checkpoint>([&](GameFramework::Checkpoint& checkpoint) {
     checkpoint.connectedPOI = zone;
     checkpoint.checkpointRespawnTransform = respawn;
@@ -93,8 +98,8 @@ void BuildSizePad(SceneBuilder& scene, float z) {
   });
 }
 
-void BuildWall(SceneBuilder& scene, float z, float x, float width) {
-  ObjectBuilder wall = scene.Object("Wall").At({x, 0.0f, z}).Box({width, 2.0f, 0.5f});
+void BuildWall(SceneBuilder& scene, const char* name, float z, float x, float width) {
+  ObjectBuilder wall = scene.Object(name).At({x, 0.0f, z}).Box({width, 2.0f, 0.5f});
   wall.With(Solid(engine::MeshShape::Box, looks::kWall, {width, 2.0f, 0.5f}, {0.0f, 1.0f, 0.0f}));
   wall.Add<Inhibitor>([](Inhibitor& hazard) { hazard.inhibitorCategory = InhibitorType::Obstacle; });
 }
@@ -125,6 +130,32 @@ void BuildPit(SceneBuilder& scene, float z, float x, float width) {
   ObjectBuilder pit = scene.Object("Pit").At({x, 0.0f, z}).Trigger({width, 2.0f, 1.5f});
   pit.With(Solid(engine::MeshShape::Box, looks::kPit, {width, 0.04f, 1.5f}, {0.0f, 0.03f, 0.0f}));
   pit.Add<Inhibitor>([](Inhibitor& hazard) { hazard.inhibitorCategory = InhibitorType::Fall; });
+}
+
+void BuildBurningWreck(SceneBuilder& scene, const engine::Vector3& position, float reachFrom, float perSecond) {
+  ObjectBuilder wreck = scene.Object("Burning Wreck").At(position);
+  wreck.With(Solid(engine::MeshShape::Box, looks::kWreck, {1.6f, 1.0f, 2.6f}, {0.0f, 0.5f, 0.0f}));
+  wreck.With(Solid(engine::MeshShape::Box, looks::kFlame, {1.2f, 1.2f, 1.8f}, {0.0f, 1.6f, 0.0f}));
+  // Its fire reaches the whole level from the first frame: the zone before it switches it on and off.
+  OvertimeDamager& fire = wreck.Add<OvertimeDamager>([perSecond](OvertimeDamager& damager) {
+    damager.damagePerSecond = perSecond;
+    damager.SetDoDamage(false);
+  });
+  const float length = position.z - reachFrom;
+  ObjectBuilder reach = scene.Object("Fire's Reach").At({0.0f, 0.0f, reachFrom + length * 0.5f});
+  reach.Trigger({kAcross, 2.0f, length});
+  // Matched by tag, so only the player's own contacts switch the fire.
+  POIInfo in = Action(POIAction::CallEvent);
+  in.matchTag = "Player";
+  in.triggerTypes = {GameFramework::TriggerType::Enter};
+  POIInfo out = in;
+  out.triggerTypes = {GameFramework::TriggerType::Exit};
+  PointOfInterest& zone = reach.Add<PointOfInterest>([&](PointOfInterest& poi) {
+    poi.pointOfInterestInfos.push_back(std::move(in));
+    poi.pointOfInterestInfos.push_back(std::move(out));
+  });
+  Call(zone.pointOfInterestInfos[0].eventToCall, fire, "SetDoDamage", true);
+  Call(zone.pointOfInterestInfos[1].eventToCall, fire, "SetDoDamage", false);
 }
 
 }  // namespace demo

@@ -3,9 +3,10 @@
 // into it: points of interest (the start gate switching the controls, a
 // checkpoint, the finish line, and zones whose event list the level wires to
 // what happens there), accelerator pads, and hazards (a wall, spikes, a stun
-// bar, a pit).
+// bar, a pit, a burning wreck).
 
 #include "engine/core/EventList.h"
+#include "engine/core/Math.h"
 
 namespace builder {
 class SceneBuilder;
@@ -30,10 +31,14 @@ void BuildSpeedPad(builder::SceneBuilder& scene, float z);
 void BuildSizePad(builder::SceneBuilder& scene, float z);
 
 // A solid wall, `width` wide, centred `x` across: running into it loses the level.
-void BuildWall(builder::SceneBuilder& scene, float z, float x, float width);
+void BuildWall(builder::SceneBuilder& scene, const char* name, float z, float x, float width);
 void BuildSpikes(builder::SceneBuilder& scene, float z);
 void BuildStunBar(builder::SceneBuilder& scene, float z);
 // A hole `width` wide, centred `x` across: falling in loses the level.
 void BuildPit(builder::SceneBuilder& scene, float z, float x, float width);
+// A burning wreck beside the road at `position`, whose fire drains
+// `perSecond` health from the player while it runs through the fire's reach,
+// a zone across the road from `reachFrom` up to the wreck.
+void BuildBurningWreck(builder::SceneBuilder& scene, const engine::Vector3& position, float reachFrom, float perSecond);
 
 }  // namespace demo

@@ -34,6 +34,11 @@ inline constexpr engine::Color kPit{0.05f, 0.04f, 0.04f, 1.0f};
 inline constexpr engine::Color kReticle{1.0f, 0.2f, 0.1f, 0.25f};
 inline constexpr engine::Color kReticleRing{1.0f, 0.85f, 0.2f, 0.7f};
 inline constexpr engine::Color kMule{0.5f, 0.35f, 0.2f, 1.0f};
+// The third level's fight: the rocketeer's missiles, the burning wreck, the convoy's trucks.
+inline constexpr engine::Color kMissile{1.0f, 0.55f, 0.05f, 1.0f};
+inline constexpr engine::Color kWreck{0.18f, 0.16f, 0.15f, 1.0f};
+inline constexpr engine::Color kFlame{1.0f, 0.4f, 0.05f, 1.0f};
+inline constexpr engine::Color kTruck{0.42f, 0.45f, 0.3f, 1.0f};
 inline constexpr engine::Color kCrate{0.65f, 0.45f, 0.2f, 1.0f};
 // The ground of each level's land.
 inline constexpr engine::Color kPlains{0.35f, 0.6f, 0.25f, 1.0f};

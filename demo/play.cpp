@@ -11,7 +11,9 @@
 //
 // F1 toggles the editor view: the game freezes and every gizmo of the scene
 // is drawn over it; there the pile builder's keys (S places a pile at the
-// ground under the pointer, R replaces the last one) build piles.
+// ground under the pointer, R replaces the last one) build piles. F2 opens the
+// effect preview scene, and from there goes back to the first level. The
+// window's title names both keys.
 
 #include "demo/DemoGame.h"
 #include "desktop/App.h"
@@ -70,7 +72,7 @@ bool Parse(int argc, char** argv, PlayOptions& options) {
 
 int main(int argc, char** argv) {
   PlayOptions options;
-  options.app.window.title = "Action framework demo";
+  options.app.window.title = "Action framework demo (F1: editor view, F2: effect preview)";
   // The demo's screens are laid out for a 1080 x 1920 phone; half of it fits a desktop.
   options.app.screenScale = 2.0f;
   if (!Parse(argc, argv, options)) {
@@ -89,6 +91,8 @@ int main(int argc, char** argv) {
   if (!app.IsOpen()) return 1;
   app.Editor().SetKeyHandler(
       [](engine::KeyCode key, const engine::Ray& pointerRay) { StackCreatorTool::HandleKey(key, pointerRay); });
+  app.OnKey(SDLK_F2, [&world] { demo::TogglePreview(world); });
+  std::printf("F1: the editor view (S places a pile, R replaces it); F2: the effect preview and back\n");
   app.Run(options.frames);
   if (!options.screenshot.empty() && !app.SaveScreenshot(options.screenshot)) return 1;
   return 0;

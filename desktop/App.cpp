@@ -99,9 +99,19 @@ void App::Handle(const SDL_Event& event) {
     if (event.window.windowID != window_.Id()) return;
     if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) MatchScreenToWindow();
     if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
-  } else if (!editor_.Handle(event, *input_)) {
+  } else if (!HandleOwnKey(event) && !editor_.Handle(event, *input_)) {
     input_->Handle(event);
   }
+}
+
+bool App::HandleOwnKey(const SDL_Event& event) {
+  if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
+  for (const auto& [key, action] : keys_) {
+    if (event.key.keysym.sym != key) continue;
+    if (event.type == SDL_KEYDOWN && !event.key.repeat) action();
+    return true;
+  }
+  return false;
 }
 
 void App::MatchScreenToWindow() {

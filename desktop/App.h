@@ -13,8 +13,11 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 class InputRecorder;
@@ -55,6 +58,10 @@ class App {
   // Writes the recording so far; false without a record path or when it cannot be written.
   bool SaveRecording() const;
 
+  // A key of the front end itself: its press runs `action` and reaches
+  // neither the game nor the editor view.
+  void OnKey(SDL_Keycode key, std::function<void()> action) { keys_.emplace_back(key, std::move(action)); }
+
   Window& GetWindow() { return window_; }
   SceneRenderer& Renderer() { return *renderer_; }
   WindowInput& Input() { return *input_; }
@@ -63,6 +70,7 @@ class App {
  private:
   void PollEvents();
   void Handle(const SDL_Event& event);
+  bool HandleOwnKey(const SDL_Event& event);
   void MatchScreenToWindow();
   void DrawFrame();
 
@@ -73,6 +81,7 @@ class App {
   WindowInput* input_ = nullptr;               // non-owning; owned by the world's input system
   engine::InputRecorder* recorder_ = nullptr;  // non-owning, likewise; none without a record path
   EditorView editor_;
+  std::vector<std::pair<SDL_Keycode, std::function<void()>>> keys_;
   bool closed_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "desktop/OffscreenView.h"
 
 #include "desktop/FrameCapture.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 
@@ -29,11 +30,13 @@ OffscreenView::OffscreenView(std::string fontPath) : window_(HiddenAtScreenSize(
   if (window_.IsOpen()) renderer_ = std::make_unique<SceneRenderer>(*window_.Renderer(), std::move(fontPath));
 }
 
-bool OffscreenView::SaveScreenshot(const std::string& path) {
-  if (!IsOpen() || !engine::World::CurrentOrNull()) return false;
+bool OffscreenView::SaveScreenshot(const std::string& path, bool editorView) {
+  engine::World* world = engine::World::CurrentOrNull();
+  if (!IsOpen() || !world) return false;
   const int width = engine::Screen::Width();
   const int height = engine::Screen::Height();
   if (window_.Width() != width || window_.Height() != height) window_.Resize(width, height);
+  if (editorView) gizmos_.Draw(*world, *renderer_, engine::Camera::Main());
   renderer_->Draw();
   return desktop::SaveScreenshot(*window_.Renderer(), path);
 }

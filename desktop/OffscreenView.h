@@ -6,6 +6,7 @@
 
 #include "desktop/SceneRenderer.h"
 #include "desktop/Window.h"
+#include "engine/editor/GizmoPass.h"
 
 #include <memory>
 #include <string>
@@ -18,12 +19,14 @@ class OffscreenView {
 
   // False when SDL could not open the hidden window (the reason is logged).
   bool IsOpen() const { return renderer_ != nullptr; }
-  // Draws the current world as it is now and writes it to a PNG file.
-  bool SaveScreenshot(const std::string& path);
+  // Draws the current world as it is now and writes it to a PNG file; with
+  // `editorView`, as the editor view shows it, every gizmo drawn over it.
+  bool SaveScreenshot(const std::string& path, bool editorView = false);
 
  private:
   Window window_;
   std::unique_ptr<SceneRenderer> renderer_;
+  engine::GizmoPass gizmos_;
 };
 
 }  // namespace desktop

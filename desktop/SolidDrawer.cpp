@@ -2,6 +2,7 @@
 
 #include "desktop/SdlColor.h"
 #include "desktop/StockMesh.h"
+#include "engine/presentation/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -34,6 +35,10 @@ Color MaterialColor(const engine::Renderer& renderer) {
   return material ? material->color : Color::White();
 }
 
+constexpr float kParticleSize = 14.0f;
+constexpr float kParticleDistance = 8.0f;
+constexpr Color kParticle{1.0f, 0.85f, 0.35f, 1.0f};
+
 bool Drawn(const engine::Renderer& renderer) { return renderer.IsLive() && renderer.Enabled(); }
 
 }  // namespace
@@ -58,6 +63,12 @@ void SolidDrawer::Draw(const engine::World& world, const engine::Camera& camera)
   }
   if (!vertices_.empty()) {
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+  }
+
+  particleSystems_.clear();
+  world.FindObjectsOfType(particleSystems_);
+  for (const engine::ParticleSystem* system : particleSystems_) {
+    if (system->IsLive() && system->Enabled()) DrawParticles(camera, *system);
   }
 
   lines_.clear();
@@ -166,6 +177,21 @@ void SolidDrawer::DrawLine(const engine::Camera& camera, const Vector3& from, co
   const SDL_FPoint start = ToWindow(a);
   const SDL_FPoint end = ToWindow(b);
   SDL_RenderDrawLineF(renderer_, start.x, start.y, end.x, end.y);
+}
+
+void SolidDrawer::DrawParticles(const engine::Camera& camera, const engine::ParticleSystem& system) {
+  for (const engine::Particle& particle : system.Particles()) {
+    const Vector3 screen = camera.WorldToScreenPoint(particle.position);
+    if (screen.z < camera.nearClipPlane) continue;
+    // Nearer particles look larger; a square of kParticleSize pixels at kParticleDistance.
+    const float size = std::clamp(kParticleSize * kParticleDistance / screen.z, 3.0f, 3.0f * kParticleSize);
+    const float fade = particle.lifetime > 0.0f ? 1.0f - std::clamp(particle.age / particle.lifetime, 0.0f, 1.0f) : 1.0f;
+    const SDL_Color sdl = ToSdlColor({kParticle.r, kParticle.g, kParticle.b, kParticle.a * (0.3f + 0.7f * fade)});
+    SDL_SetRenderDrawColor(renderer_, sdl.r, sdl.g, sdl.b, sdl.a);
+    const SDL_FPoint at = ToWindow(screen);
+    const SDL_FRect square{at.x - size * 0.5f, at.y - size * 0.5f, size, size};
+    SDL_RenderFillRectF(renderer_, &square);
+  }
 }
 
 SDL_FPoint SolidDrawer::ToWindow(const Vector3& screen) const { return {screen.x, windowHeight_ - screen.y}; }

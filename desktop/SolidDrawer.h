@@ -1,6 +1,8 @@
 #pragma once
 // Draws the scene's mesh renderers through a camera as flat-shaded solids,
-// back to front, then its line renderers and the frame's debug lines as lines.
+// back to front, then the live particles of its particle systems as small
+// squares fading with age, then its line renderers and the frame's debug
+// lines as lines.
 // There is no depth buffer: the solids are convex and their back faces are
 // dropped, so one solid's faces never cover each other, and whole solids are
 // painted in the order of their farthest corner. That keeps a long ground or
@@ -18,6 +20,7 @@ namespace engine {
 class Camera;
 class LineRenderer;
 class MeshRenderer;
+class ParticleSystem;
 class World;
 }  // namespace engine
 
@@ -55,6 +58,7 @@ class SolidDrawer {
   void AddMesh(const engine::Camera& camera, const engine::MeshRenderer& renderer);
   void AddTriangle(const engine::Camera& camera, const Projected* corners[3], const SDL_Color& color);
   void AddClipped(const engine::Vector3* screen, int count, const SDL_Color& color);
+  void DrawParticles(const engine::Camera& camera, const engine::ParticleSystem& system);
   void DrawLineRenderer(const engine::Camera& camera, const engine::LineRenderer& line);
   void DrawLine(const engine::Camera& camera, const engine::Vector3& from, const engine::Vector3& to,
                 const engine::Color& color);
@@ -64,6 +68,7 @@ class SolidDrawer {
   float windowHeight_ = 0.0f;
   std::vector<engine::MeshRenderer*> meshes_;
   std::vector<engine::LineRenderer*> lines_;
+  std::vector<engine::ParticleSystem*> particleSystems_;
   std::vector<Projected> projected_;
   std::vector<Solid> solids_;
   std::vector<SDL_Vertex> unsorted_;  // the solids' triangles in the order they were added

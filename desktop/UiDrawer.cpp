@@ -70,7 +70,8 @@ void UiDrawer::DrawObject(const engine::SceneObject& object, const engine::Rect&
   }
   for (const engine::Transform* child : object.GetTransform().Children()) {
     const engine::SceneObject& childObject = child->Owner();
-    if (childObject.IsLive() && childObject.ActiveSelf()) DrawObject(childObject, rect);
+    // A template kept under a screen (a button to copy) is stored, never shown.
+    if (childObject.IsLive() && childObject.ActiveSelf() && !childObject.IsTemplate()) DrawObject(childObject, rect);
   }
 }
 

@@ -20,10 +20,17 @@ using Utility::Utils;
 
 void LevelManager::Init() {
   sceneLoaded_ = engine::SceneManager::SceneLoaded().Subscribe(*this, &LevelManager::OnSceneLoaded);
-  if (level < engine::SceneManager::SceneCount()) engine::SceneManager::LoadScene(level);
+  if (level < LevelCount()) engine::SceneManager::LoadScene(level);
 }
 
-void LevelManager::OnSceneLoaded(engine::Scene /*scene*/, engine::LoadSceneMode /*mode*/) {
+void LevelManager::OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode /*mode*/) {
+  if (scene.buildIndex >= LevelCount()) {
+    // Not a level: what the last level had is gone with it.
+    uiManager.Reset();
+    playerController.Reset();
+    musicManager.Reset();
+    return;
+  }
   uiManager = Utils::FindInLevel<UI::UIManager>("UIManager");
   playerController = Utils::FindInLevel<PlayerController>("Player");
   musicManager = Utils::FindInLevel<MusicManager>("MusicManager");
@@ -54,14 +61,19 @@ PlayerController* LevelManager::GetPlayerController() const {
   return playerController.Get();
 }
 
+int LevelManager::LevelCount() const {
+  const int scenes = engine::SceneManager::SceneCount();
+  return levelCount > 0 && levelCount < scenes ? levelCount : scenes;
+}
+
 bool LevelManager::CanLoad(int newLevel, bool resetOnLast) const {
-  const int count = engine::SceneManager::SceneCount();
+  const int count = LevelCount();
   if (count == 0 || newLevel < 0) return false;
   return newLevel < count || resetOnLast;
 }
 
 void LevelManager::Load(int newLevel, bool resetOnLast) {
-  const int count = engine::SceneManager::SceneCount();
+  const int count = LevelCount();
   if (count == 0) {
     engine::Debug::LogError("No scenes on build settings!");
     return;

@@ -27,8 +27,13 @@ class LevelManager final : public engine::Component {
   // Build index of the current level; the editor value is the start level.
   int level = 0;
   bool hasBonusSection = true;
-  // After the last scene of the build, go back to index 0 instead of refusing.
+  // After the last level, go back to index 0 instead of refusing.
   bool loop = false;
+  // How many build scenes, from index 0, are levels; 0, or more than the build
+  // has, makes every scene one. A scene past them (a showcase, say) is loaded
+  // by index only: it is never the next level, and its load finds no level
+  // objects and chooses no bonus.
+  int levelCount = 0;
   // Invoked at the end of every scene-loaded handling.
   engine::EventList<> onLevelLoaded;
 
@@ -47,7 +52,7 @@ class LevelManager final : public engine::Component {
   UI::UIManager* GetUIManager() const;
   PlayerController* GetPlayerController() const;
 
-  // Loads build index `newLevel`; past the last scene it goes to 0 when
+  // Loads build index `newLevel`; past the last level it goes to 0 when
   // `resetOnLast`, else it logs and changes nothing.
   void Load(int newLevel, bool resetOnLast);
   // Whether Load(newLevel, resetOnLast) would load a scene.
@@ -64,6 +69,7 @@ class LevelManager final : public engine::Component {
 
  private:
   static int ActiveBuildIndex();
+  int LevelCount() const;
 
   engine::ScopedConnection sceneLoaded_;
 };

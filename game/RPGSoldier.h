@@ -23,6 +23,8 @@ class RPGSoldier final : public engine::Component {
 
   // Whether the target was in range at the last frame.
   bool Shooting() const { return shoot; }
+  // Seconds since the last shot, counted in range only; back to 0 at each shot.
+  float ShootTimer() const { return shootTimer; }
   engine::SceneObject* Target() const { return target.Get(); }
 
   // Fires one missile at the target now; without a muzzle or a template nothing.

@@ -54,7 +54,7 @@ HeadlessDemo::HeadlessDemo(engine::World& world, LineSink status, const std::str
         transcript_.push_back("frame " + std::to_string(world_.GetTime().frameCount) + ": " + line);
         status(line);
       }) {
-  SetUpDemo(world_, levelDirectory);
+  SetUpDemo(world_, 0, levelDirectory);
 }
 
 void HeadlessDemo::Replay(const engine::InputRecording& recording) {

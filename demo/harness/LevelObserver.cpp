@@ -33,6 +33,9 @@ std::string Number(float value) {
   return std::string(buffer, result.ptr);
 }
 
+// Health to a tenth, in the shortest text ("70", "38.1"): a burning zone's drain leaves fractions.
+std::string HealthText(float value) { return Number(std::round(value * 10.0f) / 10.0f + 0.0f); }
+
 // To a tenth, and a value that rounds to zero reads "0.0", never "-0.0".
 double Tenths(float value) { return std::round(static_cast<double>(value) * 10.0) / 10.0 + 0.0; }
 
@@ -47,7 +50,9 @@ std::string Place(const engine::Vector3& position) {
 
 LevelObserver::LevelObserver(engine::World& world, LineSink report)
     : world_(world), report_(std::move(report)), playerEffects_([this](const std::string& line) { Report(line); }),
-      zones_([this](const std::string& line) { Report(line); }) {
+      arsenal_([this](const std::string& line) { Report(line); }),
+      zones_([this](const std::string& line) { Report(line); }),
+      combat_([this](const std::string& line) { Report(line); }) {
   sceneLoaded_ = world_.SceneLoaded().Subscribe(*this, &LevelObserver::OnSceneLoaded);
   gameStarted_ = GameManager::onGameStart.Subscribe([this] { OnGameStart(); });
   anyEntityDied_ = LifeComponent::onAnyEntityDieDelegate.Subscribe(
@@ -97,7 +102,9 @@ void LevelObserver::WatchLevelObjects() {
   WatchMissiles();
   WatchEffects();
   playerEffects_.Watch(world_);
+  arsenal_.Watch(world_);
   zones_.Watch(world_);
+  combat_.Watch(world_);
 }
 
 void LevelObserver::WatchEntities() {
@@ -125,8 +132,9 @@ void LevelObserver::WatchEntities() {
 }
 
 void LevelObserver::ReportHit(const engine::Ref<LifeComponent>& life, float damage) {
-  if (const LifeComponent* hit = life.Get()) {
-    Report(hit->Owner().Name() + " hit: " + Number(damage) + " damage, " + Number(hit->Health()) + " health left");
+  const LifeComponent* hit = life.Get();
+  if (hit && !combat_.TakeDrainTick(*hit, damage)) {
+    Report(hit->Owner().Name() + " hit: " + Number(damage) + " damage, " + HealthText(hit->Health()) + " health left");
   }
 }
 
@@ -180,6 +188,8 @@ std::string LevelObserver::EndScreen() const {
 void LevelObserver::AfterFrame() {
   zones_.AfterFrame();
   playerEffects_.AfterFrame();
+  combat_.AfterFrame();
+  arsenal_.AfterFrame();
   if (!menuReported_ && Shown(GameCanvas::Menu) && GameManager::isPaused) {
     menuReported_ = true;
     Report("menu up: " + LevelName(levelIndex_) + ", game time frozen");

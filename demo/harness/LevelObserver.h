@@ -4,14 +4,18 @@
 // menu giving way to play, the end (won or lost, by the end screen it shows),
 // next level, retry, pause and resume; and what happens to the level's
 // entities: hits, fights, deaths (the static death event), revivals,
-// artillery hits with the kill count, missile hits, and effects played out; what the road's gates and pickups do to the player
-// (PlayerEffectWatch); and the zones, pads, hazards and checkpoint the player
-// meets (ZoneWatch). It hears the engine's scene-loaded event, the game
+// artillery hits with the kill count, missile hits, and effects played out;
+// what the road's gates and pickups do to the player (PlayerEffectWatch); the
+// player's weapon set swapped (ArsenalWatch); the zones, pads, hazards and
+// checkpoint the player meets (ZoneWatch); and the missiles fired, burning
+// zones and caravans (CombatWatch). It hears the engine's scene-loaded event, the game
 // manager's onGameStart and the
 // entities' events; the screens and the game-state flags it reads once per
 // frame, in AfterFrame. Every line ends with where the player is, when the
 // level has one: "...; player at (x, y, z)".
 
+#include "demo/harness/ArsenalWatch.h"
+#include "demo/harness/CombatWatch.h"
 #include "demo/harness/PlayerEffectWatch.h"
 #include "demo/harness/ZoneWatch.h"
 #include "engine/core/Event.h"
@@ -69,7 +73,9 @@ class LevelObserver {
   engine::ScopedConnection anyEntityDied_;
   std::vector<engine::ScopedConnection> levelConnections_;  // dropped at every load
   PlayerEffectWatch playerEffects_;
+  ArsenalWatch arsenal_;
   ZoneWatch zones_;
+  CombatWatch combat_;
   int levelIndex_ = -1;
   bool startedSinceLoad_ = false;
   bool menuReported_ = false;

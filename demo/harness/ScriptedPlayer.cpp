@@ -39,6 +39,8 @@ constexpr int kAroundHold = 45;     // frames it holds the player out beside the
 constexpr float kPixelsPerMetre = 120.0f;  // a third of the screen's width is a full swerve
 // Past the first level's checkpoint, where the player runs again after the wall.
 constexpr float kCheckpointZ = 14.0f;
+// Where the swerve round the third level's pit begins.
+constexpr float kPitApproachZ = 10.0f;
 constexpr float kSwipePixels = 200.0f;
 constexpr engine::Vector3 kBodyMiddle{0.0f, 1.0f, 0.0f};
 
@@ -55,10 +57,6 @@ ScriptedPlayer::ScriptedPlayer(engine::World& world, engine::ScriptedInput& inpu
   WriteScript();
 }
 
-void ScriptedPlayer::Then(std::function<bool()> when, int frames, std::function<void()> make) {
-  script_.push_back({std::move(when), frames, std::move(make)});
-}
-
 void ScriptedPlayer::WriteScript() {
   const auto menuUp = [this](int buildIndex) { return [this, buildIndex] { return MenuUp(buildIndex); }; };
   const auto shown = [this](GameCanvas kind) { return [this, kind] { return Shown(kind); }; };
@@ -66,7 +64,7 @@ void ScriptedPlayer::WriteScript() {
   const auto swipe = [this](SwipeDirection direction) { return [this, direction] { Swipe(direction); }; };
   const auto meanwhile = [] { return true; };
 
-  // Level 1: a swerve past the pit and into the wall, a respawn at the checkpoint, back to the
+  // Level 1: a swerve round the barrier and into the wall, a respawn at the checkpoint, back to the
   // middle of the road, through its gates and pickups to the finish, with the kills counted up.
   Then(menuUp(0), kLook, tap(GameCanvas::Menu, "StartButton"));
   Then(shown(GameCanvas::HUD), kGlance + kGlance, [this] { Swerve("left, right and back: a swerve", {-240.0f, 480.0f, -240.0f}, kSwerveHold); });
@@ -87,30 +85,28 @@ void ScriptedPlayer::WriteScript() {
   Then(loadNextShown, kGlance, tap(GameCanvas::Treasure, "LoadNext"));
   Then(shown(GameCanvas::LevelComplete), kLook, tap(GameCanvas::LevelComplete, "NextLevel"));
 
-  // Level 3: lost, retried, paused and resumed, won on the board, and on past the last level.
+  // Level 3: lost to the rocketeer's missiles, retried, paused and resumed, won on the board, and on
+  // past the last level. Both runs swerve round the pit; only the second calls the artillery.
+  const auto pitAhead = [this] { return PlayerPast(kPitApproachZ); };
+  const auto aroundThePit = [this] { Swerve("right round the pit and back", {240.0f, -240.0f}, kAroundHold); };
   Then(menuUp(2), kLook, tap(GameCanvas::Menu, "StartButton"));
-  // The first run goes straight into the pit.
+  // The first run leaves the rocketeer be, and its missiles wear the player down.
+  Then(pitAhead, 1, aroundThePit);
   Then(shown(GameCanvas::GameOver), kLook, tap(GameCanvas::GameOver, "Retry"));
   Then(menuUp(2), kLook, tap(GameCanvas::Menu, "StartButton"));
   Then(shown(GameCanvas::HUD), kGlance, tap(GameCanvas::Debug, "Pause"));
   Then(shown(GameCanvas::Pause), kLook, tap(GameCanvas::Pause, "Resume"));
+  // The rocketeer first, before its missiles pile up, then the sentries.
+  Then(meanwhile, kGlance, [this] { TapInLevel("Rocketeer"); });
   Then(meanwhile, kGlance, [this] { TapInLevel("Sentry A"); });
-  Then(meanwhile, kGlance, [this] { Swerve("right round the pit and back", {240.0f, -240.0f}, kAroundHold); });
+  Then(pitAhead, 1, aroundThePit);
   Then([this] { return DragOver(); }, kGlance, [this] { TapInLevel("Sentry B"); });
   Then(shown(GameCanvas::LevelComplete), kLook, tap(GameCanvas::LevelComplete, "NextLevel"));
 
   Then(menuUp(0), kLook, [this] { Say("is back at the first level's menu: the road is done"); });
 }
 
-void ScriptedPlayer::AfterFrame() {
-  if (Done()) return;
-  Move& move = script_[next_];
-  heldFrames_ = move.when() ? heldFrames_ + 1 : 0;
-  if (heldFrames_ < move.frames) return;
-  heldFrames_ = 0;
-  ++next_;
-  move.make();
-}
+void ScriptedPlayer::AfterFrame() { script_.AfterFrame(); }
 
 engine::SceneObject* ScriptedPlayer::Canvas(GameCanvas kind) const {
   const GameFramework::LevelManager* level = GameManager::Level();

@@ -2,20 +2,23 @@
 // Plays the demo's road like a player would, through the engine's scripted
 // input only: pointer presses on the screens' buttons (at the centre of each
 // button's screen rectangle), a finger's drags and swipes that steer the
-// player, and a tap on a crate standing in the level (where the main camera
-// shows it). After every frame it looks at the screens and at where the player
+// player, and taps on the soldiers in the level (where the main camera shows
+// them). After every frame it looks at the screens and at where the player
 // is and, when its next move is due, queues that move's input from the next
 // frame on. Its session, recorded, is the demo's road recording; every level
 // event follows from the levels' own zones, hazards and hits.
 //
-// The road: Level 1 (start; a swerve left past the pit and right into the
-// wall, which loses the run to the checkpoint; a drag back to the middle of
-// the road; the gates, pads and hazards; the finish line; the kill count-up;
-// next), Level 2 (start, four quarter turns, the run onto the board, three
-// chests, continue, next), Level 3 (start, straight into the pit, game over,
-// retry, start, pause, resume, a tap on the return-fire crate, a swerve round
-// the pit, the board, next), and back at the first level's menu it is done.
+// The road: Level 1 (start; a swerve left round the barrier on the road's
+// middle and right into the wall, which loses the run to the checkpoint; a
+// drag back to the middle of the road; the gates, pads and hazards; the finish
+// line; the kill count-up; next), Level 2 (start, four quarter turns, the run
+// onto the board, three chests, continue, next), Level 3 (start, a swerve
+// round the pit, the rocketeer's missiles, game over, retry, start, pause,
+// resume, taps on the rocketeer and the first sentry, the swerve round the
+// pit, a tap on the second sentry, the board, next), and back at the first
+// level's menu it is done.
 
+#include "demo/harness/MoveScript.h"
 #include "engine/core/Math.h"
 #include "input/SwipeDirection.h"
 #include "ui/GameCanvas.h"
@@ -25,6 +28,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -46,20 +50,15 @@ class ScriptedPlayer {
 
   // Looks at the screens after a frame and makes the next move once it is due.
   void AfterFrame();
-  bool Done() const { return next_ >= script_.size(); }
+  bool Done() const { return script_.Done(); }
 
  private:
   using GameCanvas = GameFramework::UI::GameCanvas;
 
-  // A move is due once its condition has held for `frames` frames in a row.
-  struct Move {
-    std::function<bool()> when;
-    int frames = 0;
-    std::function<void()> make;
-  };
-
   void WriteScript();
-  void Then(std::function<bool()> when, int frames, std::function<void()> make);
+  void Then(std::function<bool()> when, int frames, std::function<void()> make) {
+    script_.Then(std::move(when), frames, std::move(make));
+  }
 
   // What the player looks at.
   bool MenuUp(int buildIndex) const;
@@ -86,9 +85,7 @@ class ScriptedPlayer {
   engine::World& world_;
   engine::ScriptedInput& input_;
   LineSink say_;
-  std::vector<Move> script_;
-  std::size_t next_ = 0;
-  int heldFrames_ = 0;
+  MoveScript script_;
   std::uint64_t dragEnds_ = 0;  // the frame of the last drag's lift
 };
 

@@ -2,9 +2,9 @@
 
 #include "effectors/Accelerator.h"
 #include "effectors/Inhibitor.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
-#include "engine/time/Time.h"
 #include "flow/Checkpoint.h"
 #include "flow/PointOfInterest.h"
 #include "ui/LevelProgressSlider.h"
@@ -13,10 +13,13 @@ namespace demo {
 
 namespace {
 
-// Contacts this many frames apart or closer belong to one pass (physics steps skip frames).
+// Contacts this many physics steps apart or closer belong to one pass; a pause
+// stops the steps, so a stay that goes on after it is still the same pass.
 constexpr std::uint64_t kOnePass = 3;
 // A jump back along the track this long in one frame is a respawn, not a run.
 constexpr float kRespawnJump = 1.0f;
+// Farther than the player runs in a frame.
+constexpr float kFrameTravel = 0.5f;
 
 std::string What(const Accelerator& pad) {
   switch (pad.acceleratorCategory) {
@@ -38,6 +41,7 @@ std::string What(const Inhibitor& hazard) {
 }  // namespace
 
 void ZoneWatch::Watch(engine::World& world) {
+  time_ = &world.GetTime();
   zones_.clear();
   pads_.clear();
   hazards_.clear();
@@ -47,6 +51,7 @@ void ZoneWatch::Watch(engine::World& world) {
   for (std::size_t i = 0; i < pois.size(); ++i) {
     Zone& zone = zones_[i];
     zone.name = pois[i]->Owner().Name();
+    zone.trigger = pois[i]->Owner().GetComponent<engine::Collider>();
     zone.connection = pois[i]->onPOIActivated.Subscribe([&zone] { zone.contactThisFrame = true; });
   }
   for (Accelerator* pad : world.FindObjectsOfType<Accelerator>()) pads_.push_back({pad, pad->NumberOfCollisions()});
@@ -59,6 +64,7 @@ void ZoneWatch::Watch(engine::World& world) {
   progress_ = sliders.empty() ? nullptr : sliders.front();
   progressDone_ = false;
   player_ = world.FindWithTag("Player");
+  playerCollider_ = player_ ? player_->GetComponent<engine::Collider>() : nullptr;
   if (const engine::SceneObject* player = player_.Get()) lastZ_ = player->GetTransform().Position().z;
 }
 
@@ -77,13 +83,25 @@ void ZoneWatch::ReportProgress() {
 }
 
 void ZoneWatch::ReportZones() {
-  const std::uint64_t frame = engine::Time::FrameCount();
+  if (!time_) return;  // no level watched yet
+  const std::uint64_t step = time_->fixedStepCount;
   for (Zone& zone : zones_) {
     if (!zone.contactThisFrame) continue;
     zone.contactThisFrame = false;
-    if (zone.lastContact == 0 || frame > zone.lastContact + kOnePass) report_("zone: " + zone.name);
-    zone.lastContact = frame;
+    if (!PlayerTouches(zone)) continue;
+    if (zone.lastContact == 0 || step > zone.lastContact + kOnePass) report_("zone: " + zone.name);
+    zone.lastContact = step;
   }
+}
+
+bool ZoneWatch::PlayerTouches(const Zone& zone) const {
+  const engine::Collider* trigger = zone.trigger.Get();
+  const engine::Collider* player = playerCollider_.Get();
+  if (!trigger || !player) return false;
+  engine::Bounds reach = player->WorldBounds();
+  // The contact came in a physics step of this frame; the player has moved on since.
+  reach.extents += engine::Vector3(kFrameTravel);
+  return reach.Intersects(trigger->WorldBounds());
 }
 
 void ZoneWatch::ReportPieces() {

@@ -1,6 +1,7 @@
 #pragma once
 // Reports what the level's zones and pieces do as the player meets them: a
-// point of interest it runs through, a boost pad taken, a hazard touched, the
+// point of interest it runs through (other objects' contacts, such as a
+// missile's, are left out), a boost pad taken, a hazard touched, the
 // checkpoint reached and a respawn there, and the progress slider reaching
 // its end. The zones raise their event on every
 // contact, stays included, so a zone reads as one pass while its contacts
@@ -19,6 +20,8 @@ class Accelerator;
 class Inhibitor;
 
 namespace engine {
+struct TimeState;
+class Collider;
 class SceneObject;
 class World;
 }  // namespace engine
@@ -44,7 +47,8 @@ class ZoneWatch {
  private:
   struct Zone {
     std::string name;
-    std::uint64_t lastContact = 0;  // frame of the last contact
+    engine::Ref<engine::Collider> trigger;
+    std::uint64_t lastContact = 0;  // physics step of the last contact
     bool contactThisFrame = false;
     engine::ScopedConnection connection;
   };
@@ -55,16 +59,19 @@ class ZoneWatch {
   };
 
   void ReportZones();
+  bool PlayerTouches(const Zone& zone) const;
   void ReportPieces();
   void ReportCheckpoint();
   void ReportProgress();
 
   LineSink report_;
+  const engine::TimeState* time_ = nullptr;
   std::vector<Zone> zones_;
   std::vector<Counted<Accelerator>> pads_;
   std::vector<Counted<Inhibitor>> hazards_;
   engine::Ref<GameFramework::Checkpoint> checkpoint_;
   engine::Ref<engine::SceneObject> player_;
+  engine::Ref<engine::Collider> playerCollider_;
   float lastZ_ = 0.0f;
   engine::Ref<GameFramework::UI::LevelProgressSlider> progress_;
   bool progressDone_ = false;

@@ -9,13 +9,18 @@
 // level event (of a single run), and --hash prints the world's state hash
 // after each frame with a level event and at the end of each run ("hash
 // <frame> <hex>"; the road's are kept in demo/recordings/road.hash); runs must
-// agree on them too. --levels <dir> plays the level files in <dir> instead of
-// the recipes, and --export-levels <dir> writes the recipes' level files there
-// (how demo/levels is made). Output that cannot be written is refused before
-// the first frame; errors go to standard error as well.
+// agree on them too. --scene preview plays the preview scene instead: its
+// player presses the effect buttons, and the status lines tell what the panel
+// and its effects do (with --shots, a series of preview screenshots).
+// --levels <dir> plays the level files in <dir> instead of the recipes, and
+// --export-levels <dir> writes the recipes' level files there (how
+// demo/levels is made). Output that cannot be written is refused before the
+// first frame; errors go to standard error as well.
 
+#include "demo/GameManagerObject.h"
 #include "demo/LevelFiles.h"
 #include "demo/harness/HeadlessDemo.h"
+#include "demo/harness/PreviewDemo.h"
 #include "demo/harness/RunnerOutput.h"
 #include "demo/harness/Screenshots.h"
 #include "demo/harness/StateHashLog.h"
@@ -75,7 +80,7 @@ int ExportLevels(const std::string& directory) {
   const bool written = demo::LevelFiles::Export(directory, warnings);
   for (const std::string& warning : warnings) demo::ReportError(warning);
   if (!written || !warnings.empty()) return 1;
-  std::printf("-- %d level files written to %s\n", demo::LevelFiles::kLevelCount, directory.c_str());
+  std::printf("-- %d level files written to %s\n", demo::kLevelCount, directory.c_str());
   return 0;
 }
 
@@ -164,6 +169,20 @@ int Record(const std::string& path, demo::Screenshots& shots) {
   return 0;
 }
 
+int Preview(demo::Screenshots& shots) {
+  engine::World world;
+  engine::Debug::SetConsoleOutput(true);
+  shots.StartSeries("preview");
+  demo::PreviewDemo preview(world, shots.Watch(Printer("status")), Printer("player"));
+  const int frames = preview.Run();
+  if (!preview.Done()) {
+    std::printf("-- frame cap reached after %d frames in the preview\n", frames);
+    return 1;
+  }
+  std::printf("-- preview done after %d frames, %zu objects live\n", frames, world.ObjectCount());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -182,6 +201,10 @@ int main(int argc, char** argv) {
     demo::ReportError("--shots takes a single run");
     return 2;
   }
+  if (argc == 3 && runs == 1 && !hashes && levels.empty() && std::string_view(argv[1]) == "--scene" &&
+      std::string_view(argv[2]) == "preview") {
+    return Preview(shots);
+  }
   if (argc == 1) return Replay(demo::HeadlessDemo::RoadRecordingPath(), runs, hashes, shots, levels);
   if (argc == 3 && std::string_view(argv[1]) == "--replay") return Replay(argv[2], runs, hashes, shots, levels);
   if (argc == 3 && runs == 1 && !hashes && levels.empty() && std::string_view(argv[1]) == "--export-levels") {
@@ -194,7 +217,8 @@ int main(int argc, char** argv) {
                "usage: %s [--replay <recording>] [--runs <n>] [--shots <dir>] [--hash] [--levels <dir>]\n"
                "       %s --record <recording> [--shots <dir>]\n"
                "       %s --export-levels <dir>\n"
+               "       %s --scene preview [--shots <dir>]\n"
                "       %s --version\n",
-               argv[0], argv[0], argv[0], argv[0]);
+               argv[0], argv[0], argv[0], argv[0], argv[0]);
   return 2;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/LayerMatrix.h"
+#include "engine/physics/TriggerBoxDispatcher.h"
 
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <btBulletDynamicsCommon.h>
@@ -46,7 +47,7 @@ BulletWorld::BulletWorld(const LayerMatrix& layers, std::function<void()> refres
     : layers_(layers),
       worldSerial_(worldSerial),
       configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      dispatcher_(std::make_unique<TriggerBoxDispatcher>(configuration_.get())),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       emptyShape_(std::make_unique<btEmptyShape>()) {
   auto broadphase = std::make_unique<btDbvtBroadphase>();
@@ -74,7 +75,7 @@ ObjectId BulletWorld::TaggedCollider(const btCollisionObject& object) const {
 
 bool BulletWorld::Contains(const btCollisionObject& object) { return object.getBroadphaseHandle() != nullptr; }
 
-void BulletWorld::Insert(btCollisionObject& object, int layer) {
+void BulletWorld::Insert(btCollisionObject& object, int layer, bool resting) {
   const int group = LayerMatrix::GroupOf(layer);
   const int mask = layers_.MaskOf(layer);
   if (btRigidBody* body = btRigidBody::upcast(&object)) {
@@ -83,6 +84,39 @@ void BulletWorld::Insert(btCollisionObject& object, int layer) {
     dynamics_->addCollisionObject(&object, group, mask);
   }
   dynamics_->updateSingleAabb(&object);
+  if (resting) MoveToFixedTree(object);
+}
+
+// What the broadphase does to a proxy that stayed put for all its stages: out
+// of the stage lists and the moving tree, into the fixed tree. Its first move
+// takes it back, as for any proxy there.
+void BulletWorld::MoveToFixedTree(btCollisionObject& object) {
+  if (InFixedTree(object)) return;
+  auto& broadphase = static_cast<btDbvtBroadphase&>(*broadphase_);
+  auto* proxy = static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
+  btDbvtProxy*& stage = broadphase.m_stageRoots[proxy->stage];
+  if (proxy->links[0]) {
+    proxy->links[0]->links[1] = proxy->links[1];
+  } else {
+    stage = proxy->links[1];
+  }
+  if (proxy->links[1]) proxy->links[1]->links[0] = proxy->links[0];
+  btDbvtProxy*& fixed = broadphase.m_stageRoots[btDbvtBroadphase::STAGECOUNT];
+  proxy->links[0] = nullptr;
+  proxy->links[1] = fixed;
+  if (fixed) fixed->links[0] = proxy;
+  fixed = proxy;
+  broadphase.m_sets[0].remove(proxy->leaf);
+  const btDbvtVolume box = btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax);
+  proxy->leaf = broadphase.m_sets[1].insert(box, proxy);
+  proxy->stage = btDbvtBroadphase::STAGECOUNT;
+  // Marked for rebalancing, as after Bullet's own moves; the next step does it.
+  broadphase.m_fixedleft = broadphase.m_sets[1].m_leaves;
+  broadphase.m_needcleanup = true;
+}
+
+bool BulletWorld::InFixedTree(const btCollisionObject& object) {
+  return static_cast<const btDbvtProxy*>(object.getBroadphaseHandle())->stage == btDbvtBroadphase::STAGECOUNT;
 }
 
 void BulletWorld::Extract(btCollisionObject& object) {
@@ -105,8 +139,9 @@ void BulletWorld::Refilter(int a, int b) {
   }
   for (btCollisionObject* object : refiltered_) {
     const int layer = LayerMatrix::LayerOfGroup(object->getBroadphaseHandle()->m_collisionFilterGroup);
+    const bool resting = InFixedTree(*object);
     Extract(*object);
-    Insert(*object, layer);
+    Insert(*object, layer, resting);
   }
 }
 
@@ -115,6 +150,14 @@ void BulletWorld::SetGravity(const Vector3& gravity) { dynamics_->setGravity(ToB
 // --- the step ------------------------------------------------------------------------
 
 void BulletWorld::Step(float seconds, bool simulate) {
+  // Bullet rebalances a grown fixed tree over about a hundred passes; a tree
+  // grown leaf by leaf (a level's zones made in a row) slows every pair search
+  // until then, so it is rebalanced at once. Rebalancing reuses the tree's nodes.
+  auto& broadphase = static_cast<btDbvtBroadphase&>(*broadphase_);
+  if (broadphase.m_fixedleft > 0) {
+    broadphase.m_sets[1].optimizeIncremental(broadphase.m_fixedleft);
+    broadphase.m_fixedleft = 0;
+  }
   if (simulate) {
     dynamics_->stepSimulation(seconds, 0);
     return;
@@ -135,6 +178,14 @@ void BulletWorld::CollectContacts(ContactTracker<ContactPair>& contacts, std::ve
     const btCollisionObject* body1 = manifold.getBody1();
     if ((body0->isActive() || body1->isActive()) && !dispatcher_->needsResponse(body0, body1)) manifold.clearManifold();
   }
+  for (const auto& [body0, body1] : dispatcher_->BoxOverlaps()) {
+    ContactPair pair;
+    bool flipped = false;
+    if (!Pair(*body0, *body1, pair, flipped)) continue;
+    pair.firstPoint = static_cast<std::uint32_t>(points.size());
+    pair.pointCount = 0;
+    contacts.Add(pair);
+  }
 }
 
 // Adds the manifold's pair when its shapes overlap, with its points for a solid pair.
@@ -144,18 +195,9 @@ void BulletWorld::Collect(const btPersistentManifold& manifold, ContactTracker<C
   int first = 0;
   while (first < count && !(manifold.getContactPoint(first).getDistance() < 0.0f)) ++first;
   if (first == count) return;
-  const btCollisionObject& body0 = *manifold.getBody0();
-  const btCollisionObject& body1 = *manifold.getBody1();
-  const int flags = body0.getUserIndex3() | body1.getUserIndex3();
-  if (!(flags & (kTriggerTag | kDynamicTag))) return;
   ContactPair pair;
-  pair.a = TaggedCollider(body0);
-  pair.b = TaggedCollider(body1);
-  if (!pair.a || !pair.b) return;
-  // Normals are kept pointing from b towards a; Bullet's point from body1 to body0.
-  const bool flipped = pair.b < pair.a;
-  if (flipped) std::swap(pair.a, pair.b);
-  pair.kind = (flags & kTriggerTag) ? ContactKind::Trigger : ContactKind::Collision;
+  bool flipped = false;
+  if (!Pair(*manifold.getBody0(), *manifold.getBody1(), pair, flipped)) return;
   pair.firstPoint = static_cast<std::uint32_t>(points.size());
   if (pair.kind == ContactKind::Collision) {
     for (int p = first; p < count; ++p) {
@@ -168,6 +210,20 @@ void BulletWorld::Collect(const btPersistentManifold& manifold, ContactTracker<C
   }
   pair.pointCount = static_cast<std::uint32_t>(points.size()) - pair.firstPoint;
   contacts.Add(pair);
+}
+
+bool BulletWorld::Pair(const btCollisionObject& body0, const btCollisionObject& body1, ContactPair& pair,
+                       bool& flipped) const {
+  const int flags = body0.getUserIndex3() | body1.getUserIndex3();
+  if (!(flags & (kTriggerTag | kDynamicTag))) return false;
+  pair.a = TaggedCollider(body0);
+  pair.b = TaggedCollider(body1);
+  if (!pair.a || !pair.b) return false;
+  // Normals are kept pointing from b towards a; Bullet's point from body1 to body0.
+  flipped = pair.b < pair.a;
+  if (flipped) std::swap(pair.a, pair.b);
+  pair.kind = (flags & kTriggerTag) ? ContactKind::Trigger : ContactKind::Collision;
+  return true;
 }
 
 // --- queries ----------------------------------------------------------------------
@@ -211,7 +267,14 @@ void BulletWorld::ReservePairs(std::size_t pairs) {
   std::vector<btPersistentManifold*> manifolds(pairs);
   for (btPersistentManifold*& manifold : manifolds) manifold = dispatcher_->getNewManifold(&standIn, &standIn);
   for (btPersistentManifold* manifold : manifolds) dispatcher_->releaseManifold(manifold);
+  // The tree walk that finds the pairs keeps its pending node pairs on a stack
+  // that doubles when a walk goes deeper than ever; its capacity stays.
+  constexpr std::size_t kLeastStack = 1024;
+  auto& moving = static_cast<btDbvtBroadphase&>(*broadphase_).m_sets[0];
+  moving.m_stkStack.reserve(static_cast<int>(std::max(kLeastStack, pairs)));
 }
+
+void BulletWorld::ReserveBoxOverlaps(std::size_t pairs) { dispatcher_->Reserve(pairs); }
 
 std::size_t BulletWorld::PairCount() const {
   return static_cast<std::size_t>(broadphase_->getOverlappingPairCache()->getNumOverlappingPairs());

@@ -19,7 +19,6 @@
 
 class btBroadphaseInterface;
 class btCollisionConfiguration;
-class btCollisionDispatcher;
 class btCollisionObject;
 class btCollisionShape;
 class btConstraintSolver;
@@ -28,6 +27,7 @@ class btPersistentManifold;
 namespace engine {
 
 class LayerMatrix;
+class TriggerBoxDispatcher;
 
 class BulletWorld {
  public:
@@ -58,7 +58,9 @@ class BulletWorld {
   static bool Contains(const btCollisionObject& object);
 
   // Adds an object (a rigid body as such) on a layer, with its box up to date.
-  void Insert(btCollisionObject& object, int layer);
+  // A `resting` object goes straight into the broadphase's tree of objects that
+  // do not move, where Bullet would move it (allocating) after a few steps.
+  void Insert(btCollisionObject& object, int layer, bool resting = false);
   // Takes an object out, if it is in.
   void Extract(btCollisionObject& object);
   void UpdateAabb(btCollisionObject& object);
@@ -83,6 +85,8 @@ class BulletWorld {
 
   // Grows Bullet's pair cache and manifold pool for `pairs` pairs at once.
   void ReservePairs(std::size_t pairs);
+  // Room for `pairs` trigger pairs found without a manifold in one step.
+  void ReserveBoxOverlaps(std::size_t pairs);
   std::size_t PairCount() const;
   // The shape of bodies without a collider.
   btCollisionShape* EmptyShape() const { return emptyShape_.get(); }
@@ -90,13 +94,17 @@ class BulletWorld {
  private:
   class DynamicsWorld;
 
+  void MoveToFixedTree(btCollisionObject& object);
+  static bool InFixedTree(const btCollisionObject& object);
   void Collect(const btPersistentManifold& manifold, ContactTracker<ContactPair>& contacts,
                std::vector<ContactPoint>& points) const;
+  // The pair of two colliders, ordered, if it is one that the contacts report.
+  bool Pair(const btCollisionObject& body0, const btCollisionObject& body1, ContactPair& pair, bool& flipped) const;
 
   const LayerMatrix& layers_;
   std::uint32_t worldSerial_;
   std::unique_ptr<btCollisionConfiguration> configuration_;
-  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<TriggerBoxDispatcher> dispatcher_;
   std::unique_ptr<btBroadphaseInterface> broadphase_;
   std::unique_ptr<btConstraintSolver> solver_;
   std::unique_ptr<DynamicsWorld> dynamics_;

@@ -83,10 +83,25 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     if (primary != body->primary_) SetPrimary(*body, primary);
   }
   Label(collider);
-  if (!collider.body_ || collider.body_->primary_ != &collider) bullet_.Insert(*collider.object_, collider.builtLayer_);
+  if (!collider.body_ || collider.body_->primary_ != &collider) {
+    bullet_.Insert(*collider.object_, collider.builtLayer_, LikelyResting(object));
+  }
   // Fields set right after AddComponent are read at the next step.
   collider.settingsPending_ = true;
   QueueSync(object);
+}
+
+// Nothing on the object or above it updates or simulates, so nothing is
+// likely to move it. A wrong guess costs one move between Bullet's trees.
+bool PhysicsWorld::LikelyResting(const SceneObject& object) const {
+  for (const Transform* transform = &object.GetTransform(); transform; transform = transform->Parent()) {
+    const SceneObject& owner = transform->Owner();
+    if (owner.Id().index < entries_.size() && entries_[owner.Id().index].body) return false;
+    for (const Component* component : owner.Components()) {
+      if (component->Phases() != UpdatePhase::None) return false;
+    }
+  }
+  return true;
 }
 
 void PhysicsWorld::RemoveCollider(Collider& collider, bool worldEnds) {
@@ -182,6 +197,7 @@ void PhysicsWorld::NoteLeft(ObjectId collider) {
 void PhysicsWorld::ReserveBuffers(std::size_t pairs) {
   if (dispatcher_.Raising() || pairs <= contacts_.Capacity()) return;
   contacts_.Reserve(pairs);
+  bullet_.ReserveBoxOverlaps(pairs);
 }
 
 // The first solid collider of the object, else its first collider.

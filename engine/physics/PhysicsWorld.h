@@ -10,7 +10,10 @@
 // their broadphase boxes (besides active dynamic bodies). Static colliders (no
 // rigid body) rest asleep until their pose first changes: two statics that have
 // never moved are not tested against each other (their pair may still sit in
-// the broadphase; give such layers an ignored pair to keep it out).
+// the broadphase; give such layers an ignored pair to keep it out). Colliders
+// of objects where nothing updates (no component with an update phase and no
+// rigid body on the object or above it) join the broadphase's tree of resting
+// objects at once, so that no step has to move them there.
 //
 // Bodies. A rigid body takes its shape from the first solid collider of its
 // object (its primary); its other colliders are static objects that follow it.
@@ -60,10 +63,9 @@ class PhysicsWorld {
   const LayerMatrix& Layers() const { return layers_; }
   void IgnoreLayerCollision(int a, int b, bool ignore);
   void SetLayerName(int layer, std::string name);
-  // Grows the pair storage, Bullet's and the contact buffers, so that steps
-  // with up to `pairs` overlapping pairs allocate nothing for them. Bullet
-  // still allocates once per resting collider in the first steps, when its
-  // broadphase sorts resting objects into its static tree.
+  // Grows the pair storage, Bullet's and the contact buffers, and the stack of
+  // Bullet's pair search, so that steps with up to `pairs` overlapping pairs
+  // allocate nothing for them.
   void ReservePairs(std::size_t pairs);
   // Pairs in the broadphase, for tests and benchmarks.
   std::size_t PairCount() const { return bullet_.PairCount(); }
@@ -105,6 +107,7 @@ class PhysicsWorld {
   Bounds BoundsOf(const Collider& collider);
 
   ObjectEntry& EntryOf(const SceneObject& object);
+  bool LikelyResting(const SceneObject& object) const;
   void ReserveBuffers(std::size_t pairs);
   void NoteLeft(ObjectId collider);
   void QueueSync(SceneObject& object);

@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/serialization/FieldDeclaration.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -49,15 +50,21 @@ void Animator::Store(std::string_view name, ParameterKind kind, float value) {
   }
 }
 
+std::uint32_t Animator::NameIndex(std::string_view name) {
+  const auto found = std::find(names_.begin(), names_.end(), name);
+  if (found != names_.end()) return static_cast<std::uint32_t>(found - names_.begin());
+  names_.emplace_back(name);
+  return static_cast<std::uint32_t>(names_.size() - 1);
+}
+
 void Animator::Record(AnimatorChange kind, std::string_view name, float value) {
+  const Change change{kind, NameIndex(name), value};
   if (history_.size() < kHistoryLimit) {
-    history_.push_back({kind, std::string(name), value});
+    if (history_.capacity() < kHistoryLimit) history_.reserve(kHistoryLimit);
+    history_.push_back(change);
     return;
   }
-  AnimatorRecord& oldest = history_[historyStart_];
-  oldest.kind = kind;
-  oldest.name.assign(name);
-  oldest.value = value;
+  history_[historyStart_] = change;
   historyStart_ = (historyStart_ + 1) % kHistoryLimit;
 }
 
@@ -133,7 +140,10 @@ void Animator::SetCurrentClips(int layer, std::vector<AnimationClip> clips) {
 std::vector<AnimatorRecord> Animator::History() const {
   std::vector<AnimatorRecord> ordered;
   ordered.reserve(history_.size());
-  for (std::size_t i = 0; i < history_.size(); ++i) ordered.push_back(history_[(historyStart_ + i) % history_.size()]);
+  for (std::size_t i = 0; i < history_.size(); ++i) {
+    const Change& change = history_[(historyStart_ + i) % history_.size()];
+    ordered.push_back({change.kind, names_[change.name], change.value});
+  }
   return ordered;
 }
 

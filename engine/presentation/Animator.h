@@ -71,16 +71,27 @@ class Animator final : public Component {
     float value;
   };
 
+  // A recorded change as kept: its name by its place in `names_`.
+  struct Change {
+    AnimatorChange kind;
+    std::uint32_t name;
+    float value;
+  };
+
   const Parameter* Find(std::string_view name, ParameterKind kind) const;
   void Store(std::string_view name, ParameterKind kind, float value);
   void Record(AnimatorChange kind, std::string_view name, float value);
+  std::uint32_t NameIndex(std::string_view name);
 
   std::vector<Parameter> parameters_;
   float speed_ = 1.0f;
   std::shared_ptr<AnimatorController> controller_;
   std::vector<std::vector<AnimationClip>> layers_;
-  std::vector<AnimatorRecord> history_;  // a ring once full
-  std::size_t historyStart_ = 0;         // oldest entry once the ring is full
+  std::vector<std::string> names_;  // every name a recorded change carried, once each
+  // A ring once full; room for all of it is taken at the first change, so
+  // that an animator changed every frame does not grow it frame by frame.
+  std::vector<Change> history_;
+  std::size_t historyStart_ = 0;  // oldest entry once the ring is full
 };
 
 }  // namespace engine

@@ -19,6 +19,7 @@
 #include "engine/input/InputRecording.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Slider.h"
 #include "engine/scene/World.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
@@ -26,6 +27,7 @@
 #include "game/ArtilleryHitComponent.h"
 #include "game/TargetReticle.h"
 #include "input/Tapping.h"
+#include "ui/HUDCanvas.h"
 #include "ui/UIManager.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +156,33 @@ class MenuWatch {
   std::vector<std::size_t> objectCounts_;
 };
 
+// How far the health bar is off the player's health in the first frame of each showing of the HUD.
+class HudWatch {
+ public:
+  void AfterFrame() {
+    const GameFramework::LevelManager* level = GameManager::Level();
+    const GameFramework::UI::UIManager* ui = level ? level->UI() : nullptr;
+    const GameFramework::UI::HUDCanvas* hud = ui ? ui->HUD() : nullptr;
+    const bool shown = hud && hud->Owner().ActiveInHierarchy();
+    if (shown && !shown_) {
+      const engine::SceneObject* bar = hud->healthBar.Get();
+      const engine::Slider* slider = bar ? bar->GetComponent<engine::Slider>() : nullptr;
+      const GameFramework::EC::LifeComponent* life = hud->life.Get();
+      if (slider && life) {
+        misreadings_.push_back(std::abs(slider->Value() - life->Health()) +
+                               std::abs(slider->MaxValue() - life->MaximumHealth()));
+      }
+    }
+    shown_ = shown;
+  }
+  // Once per showing: how far its value and maximum are off the player's health and maximum.
+  const std::vector<float>& Misreadings() const { return misreadings_; }
+
+ private:
+  bool shown_ = false;
+  std::vector<float> misreadings_;
+};
+
 // How far from where it was first seen an object got, on each axis and overall.
 struct Travel {
   engine::Vector3 first{0.0f};
@@ -184,10 +213,10 @@ class MotionWatch {
   void AfterFrame(const engine::World& world) {
     const GameFramework::LevelManager* level = GameManager::Level();
     if (!level || !GameManager::IsGameRunning()) return;
-    for (const char* name : {"Scout", "Sergeant", "Mule", "Shield"}) {
+    for (const char* name : {"Scout", "Sergeant", "Mule", "Shield", "Convoy Truck 1"}) {
       if (const engine::SceneObject* object = world.Find(name)) objects_[name].See(object->GetTransform().Position());
     }
-    for (const char* name : {"Sentry A", "Sentry B"}) {
+    for (const char* name : {"Sentry A", "Sentry B", "Rocketeer"}) {
       const engine::SceneObject* object = world.Find(name);
       const TargetReticle* target = object ? object->GetComponent<TargetReticle>() : nullptr;
       const engine::SceneObject* reticle = target ? target->Rp() : nullptr;
@@ -289,10 +318,12 @@ TEST(DemoRoad, TheRoadRecordingPlaysTheWholeRoad) {
   game.Replay(recording);
   MenuWatch menus;
   MotionWatch motion;
+  HudWatch hud;
   for (int frame = 0; frame < demo::HeadlessDemo::kFrameCap && !game.Done(); ++frame) {
     game.StepFrame();
     menus.AfterFrame(world);
     motion.AfterFrame(world);
+    hud.AfterFrame();
   }
   const std::vector<std::string>& lines = transcript.Lines();
   ASSERT_TRUE(game.Done()) << "the replay ran to the frame cap; its last line: "
@@ -385,10 +416,11 @@ TEST(DemoRoad, TheRoadRecordingPlaysTheWholeRoad) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), once), 1) << once;
   }
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "coin stacked: 7 on the backpack"), 0);
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                          [](const std::string& line) { return line.starts_with("hazard: Pit"); }),
-            1)
-      << "the first level's pit is passed by, the third level's fallen into once";
+  const auto starting = [&lines](const char* start) {
+    return std::count_if(lines.begin(), lines.end(), [start](const std::string& line) { return line.starts_with(start); });
+  };
+  EXPECT_EQ(starting("hazard: Pit"), 0) << "the first level's pit is passed by, the third level's swerved round";
+  EXPECT_EQ(starting("hazard: Barrier"), 0) << "the swerve takes the player round the first level's barrier";
   ExpectInOrder(lines, {
                            "Player hit: 15 damage, 85 health left",
                            "effect MuzzleFlash of Gunner played out",
@@ -414,19 +446,69 @@ TEST(DemoRoad, TheRoadRecordingPlaysTheWholeRoad) {
                            "Sergeant revived with 100 health",
                            "ended: won, treasure screen",
                        });
-  // Level 3: the ambush hurts; the fall into the pit ends the level as lost;
-  // after the retry a swerve takes the player round it.
+  // Level 3: the ambush hurts; the convoy halts as the player comes by; the
+  // first run swerves round the pit, but the rocketeer, left be, fires a
+  // missile a second, and their hits and the burning wreck's drain wear the
+  // player down to 0, which ends the level lost. After the retry the artillery
+  // takes the rocketeer out after its first shot, then the sentries.
   ExpectInOrder(lines, {
                            "Player hit: 30 damage, 70 health left",
                            "zone: Ambush",
+                           "caravan Convoy halted: its 3 trucks stand",
+                           "Rocketeer fires a missile",
+                           "burning zone Burning Wreck on: it drains the player's health",
+                           "missile of Rocketeer hit the player",
+                           "burning zone Burning Wreck off: it drained 9.2 health",
+                           "missile of Rocketeer hit the player",
+                           "caravan Convoy drives on: 3 trucks moving",
+                           "Player died (any-entity death event)",
                            "[log] Game Ended. Was Level Completed: False",
-                           "hazard: Pit, a fall, the run is lost",
+                           "missile of Rocketeer hit the player",
                            "ended: lost, game-over screen",
                            "retry: Level 3",
                            "zone: Ambush",
+                           "caravan Convoy halted: its 3 trucks stand",
+                           "Rocketeer fires a missile",
+                           "Rocketeer died (any-entity death event)",
+                           "artillery hit Rocketeer: kill count 1",
                            "Sentry A died (any-entity death event)",
+                           "burning zone Burning Wreck on: it drains the player's health",
+                           "missile of Rocketeer hit the player",
+                           "burning zone Burning Wreck off: it drained 9.6 health",
+                           "caravan Convoy drives on: 3 trucks moving",
                            "Sentry B died (any-entity death event)",
+                           "ended: won, level-complete screen",
                        });
+  // The rocketeer stands down with the player dead and fires no more once it is dead itself.
+  const auto lost = std::find(lines.begin(), lines.end(), "ended: lost, game-over screen");
+  const auto retry = std::find(lost, lines.end(), "retry: Level 3");
+  const auto rocketeerDead = std::find(retry, lines.end(), "Rocketeer died (any-entity death event)");
+  EXPECT_EQ(std::count(lost, retry, "Rocketeer fires a missile"), 0);
+  EXPECT_EQ(std::count(rocketeerDead, lines.end(), "Rocketeer fires a missile"), 0);
+  EXPECT_EQ(std::count(lines.begin(), lost, "missile of Rocketeer hit the player"), 3);
+  EXPECT_EQ(std::count(retry, lines.end(), "missile of Rocketeer hit the player"), 1);
+  // The drain's ticks are summed in its line, never reported one by one as hits.
+  EXPECT_EQ(starting("burning zone"), 4);
+  for (const std::string& line : lines) {
+    float damage = 0.0f;
+    if (std::sscanf(line.c_str(), "Player hit: %f damage", &damage) == 1) {
+      EXPECT_GE(damage, 1.0f) << line;
+    }
+  }
+
+  // The armoury swaps the rifle for the rocket set on each run of the third level, and nowhere else.
+  const std::string rocketSet = "armed: the rocket set, Rocket Launcher in the right hand";
+  ExpectInOrder(lines, {
+                           "started: Level 3",
+                           "zone: Armoury",
+                           rocketSet,
+                           "ended: lost, game-over screen",
+                           "retry: Level 3",
+                           "zone: Armoury",
+                           rocketSet,
+                           "ended: won, level-complete screen",
+                       });
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), rocketSet), 2);
 
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Scout fights Sergeant"), 1);
 
@@ -454,9 +536,10 @@ TEST(DemoRoad, TheRoadRecordingPlaysTheWholeRoad) {
   EXPECT_NEAR(motion.Player(1).low.x, -4.0f, 0.1f);
   EXPECT_NEAR(motion.Player(1).high.x, 0.0f, 0.1f);
   EXPECT_TRUE(motion.Turns(0).empty() && motion.Turns(2).empty()) << "only the second level turns";
-  // Level 3: each sentry was tapped through the camera's ray, which called a
-  // shell onto it; the shell's hit killed it and counted, after its flight.
-  for (const char* sentry : {"Sentry A", "Sentry B"}) {
+  // Level 3: the rocketeer and each sentry were tapped through the camera's
+  // ray, which called a shell onto them; the shell's hit killed and counted,
+  // after its flight.
+  for (const char* sentry : {"Rocketeer", "Sentry A", "Sentry B"}) {
     SCOPED_TRACE(sentry);
     const auto tapped = std::find_if(motion.Tapped().begin(), motion.Tapped().end(),
                                      [sentry](const MotionWatch::Tap& tap) { return tap.object == sentry; });
@@ -473,14 +556,22 @@ TEST(DemoRoad, TheRoadRecordingPlaysTheWholeRoad) {
     EXPECT_EQ(died->frame, hit->frame);
     EXPECT_GT(motion.FramedFrames(sentry), 30) << "a reticle framed it while it was ahead";
   }
-  // Level 3's rocketeer fired on the player once it came in range: a missile
-  // hit it, and the hit took its damage off the player's health that frame.
-  const auto missile = std::find_if(transcript.Statuses().begin(), transcript.Statuses().end(),
-                                    [](const Status& s) { return s.event == "missile of Rocketeer hit the player"; });
-  ASSERT_NE(missile, transcript.Statuses().end());
-  EXPECT_TRUE(std::any_of(transcript.Statuses().begin(), transcript.Statuses().end(), [&missile](const Status& s) {
-    return s.frame == missile->frame && s.event.starts_with("Player hit: 15 damage");
-  }));
+  // Level 3's missiles took their damage off the player's health in the frame
+  // they hit; the last hit of the first run was lethal, which raises no hit.
+  const auto missileHitFrames = [&transcript] {
+    std::vector<std::uint64_t> frames;
+    for (const Status& status : transcript.Statuses()) {
+      if (status.event == "missile of Rocketeer hit the player") frames.push_back(status.frame);
+    }
+    return frames;
+  }();
+  ASSERT_EQ(missileHitFrames.size(), 4u);
+  for (std::size_t i = 0; i < missileHitFrames.size(); ++i) {
+    const char* effect = i == 2 ? "Player died" : "Player hit: 25 damage";
+    EXPECT_TRUE(std::any_of(transcript.Statuses().begin(), transcript.Statuses().end(), [&](const Status& s) {
+      return s.frame == missileHitFrames[i] && s.event.starts_with(effect);
+    })) << "missile hit " << i + 1 << ": " << effect;
+  }
   // The patrols walked their paths, the mule glided between walkable points
   // and the shield bobbed where it lay.
   EXPECT_GT(motion.Object("Scout").farthest, 1.0f);
@@ -489,6 +580,12 @@ TEST(DemoRoad, TheRoadRecordingPlaysTheWholeRoad) {
   EXPECT_LE(motion.Object("Mule").high.x, 6.0f);
   EXPECT_GE(motion.Object("Mule").low.x, -6.0f);
   EXPECT_GT(motion.Object("Shield").high.y - motion.Object("Shield").low.y, 0.2f);
+  // The convoy drove down the pass, halted and went on: its lead truck came some way, but not all the way.
+  EXPECT_GT(motion.Object("Convoy Truck 1").farthest, 2.0f);
+  EXPECT_LT(motion.Object("Convoy Truck 1").high.z, 20.0f);
+  // The health bar shows the player's health from the HUD's first frame on.
+  ASSERT_GE(hud.Misreadings().size(), 4u) << "a HUD per start of play";
+  for (float off : hud.Misreadings()) EXPECT_EQ(off, 0.0f);
   // A menu per level visit (the start-up reload of scene 0 brings the first
   // one straight back), each holding the game frozen while the player looked.
   const std::vector<int> menuFrames = menus.MenuFrames();
@@ -501,8 +598,8 @@ TEST(DemoRoad, TheRoadRecordingPlaysTheWholeRoad) {
   // Back in scene 0 the reloaded game manager removed itself: one instance, analytics initialised once.
   EXPECT_EQ(world.FindObjectsOfType<GameManager>().size(), 1u);
   EXPECT_EQ(engine::Analytics::InitializeCount(), 1);
-  // Only artillery hits count as kills: the two sentries of the third level.
-  EXPECT_EQ(static_cast<int>(ArtilleryHitComponent::DestroyedEnemies), 2);
+  // Only artillery hits count as kills: the rocketeer and the two sentries of the third level.
+  EXPECT_EQ(static_cast<int>(ArtilleryHitComponent::DestroyedEnemies), 3);
   // The fresh first level's player is an entity with its stock components, its heartbeat looping.
   const GameFramework::PlayerController* player = GameManager::Level()->GetPlayerController();
   ASSERT_NE(player, nullptr);
@@ -535,9 +632,12 @@ TEST(DemoRoad, TheScriptedPlayerRecordsTheRoadRecording) {
                            "swipes right from (540, 900)",
                            "swipes right from (540, 900)",
                            "swipes left from (540, 900)",
-                           "taps Sentry A in the level at (236, 1161)",
                            "drags from (540, 600) right round the pit and back",
-                           "taps Sentry B in the level at (1182, 711)",
+                           "taps Retry at (540, 660)",
+                           "taps Rocketeer in the level at (417, 1348)",
+                           "taps Sentry A in the level at (204, 1118)",
+                           "drags from (540, 600) right round the pit and back",
+                           "taps Sentry B in the level at (1321, 674)",
                            "is back at the first level's menu: the road is done",
                        });
   const std::string kept = ReadFile(demo::HeadlessDemo::RoadRecordingPath());

@@ -3,6 +3,7 @@
 // as played from the recipes. When the recipes change on purpose, `make
 // levels` writes the files again.
 
+#include "demo/GameManagerObject.h"
 #include "demo/LevelFiles.h"
 #include "demo/harness/HeadlessDemo.h"
 #include "engine/core/Debug.h"
@@ -37,7 +38,7 @@ TEST(LevelFiles, TheKeptFilesAreWhatTheRecipesWrite) {
   std::vector<std::string> warnings;
   ASSERT_TRUE(demo::LevelFiles::Export(exported.string(), warnings));
   for (const std::string& warning : warnings) ADD_FAILURE() << warning;
-  for (int level = 1; level <= demo::LevelFiles::kLevelCount; ++level) {
+  for (int level = 1; level <= demo::kLevelCount; ++level) {
     const std::string name = demo::LevelFiles::FileName(level);
     EXPECT_EQ(Text(exported / name), Text(std::filesystem::path(demo::LevelFiles::KeptDirectory()) / name))
         << name << " differs from its recipe; if the recipe changed on purpose, run make levels";

@@ -133,5 +133,31 @@ TEST_F(EditorViewTest, ThePileKeysBuildAtThePointersGroundPointOnlyInTheEditorVi
   EXPECT_FALSE(engine::Input::GetKey(engine::KeyCode::S)) << "its releases do";
 }
 
+TEST_F(EditorViewTest, AFrontEndKeyRunsItsActionOnceAndReachesNeitherTheGameNorTheView) {
+  int presses = 0;
+  int viewKeys = 0;
+  app->OnKey(SDLK_p, [&presses] { ++presses; });
+  app->Editor().SetKeyHandler([&viewKeys](engine::KeyCode, const engine::Ray&) { ++viewKeys; });
+  for (bool editing : {false, true}) {
+    SCOPED_TRACE(editing ? "in the editor view" : "in the game");
+    if (editing) Tap(SDLK_F1);
+    presses = 0;
+    Key(true, SDLK_p);
+    SDL_Event repeat{};
+    repeat.type = SDL_KEYDOWN;
+    repeat.key.windowID = app->GetWindow().Id();
+    repeat.key.keysym.sym = SDLK_p;
+    repeat.key.repeat = 1;
+    Push(repeat);
+    PlayFrame();
+    EXPECT_EQ(presses, 1) << "the held key's repeats run nothing";
+    EXPECT_FALSE(engine::Input::GetKey(engine::KeyCode::P));
+    Key(false, SDLK_p);
+    PlayFrame();
+    EXPECT_EQ(app->Editor().Active(), editing);
+  }
+  EXPECT_EQ(viewKeys, 0);
+}
+
 }  // namespace
 }  // namespace desktop::testing

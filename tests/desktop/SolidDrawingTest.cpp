@@ -2,6 +2,7 @@
 
 #include "DesktopFixture.h"
 
+#include "engine/presentation/ParticleSystem.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Screen.h"
 
@@ -174,6 +175,25 @@ TEST_F(SolidDrawingTest, DebugLineShowsInTheNextFrameDrawnOnly) {
   FrameCapture after;
   ASSERT_TRUE(app->CaptureFrame(after));
   EXPECT_TRUE(ColorNear(LinePixel(after, middle, Background()), Background()));
+}
+
+TEST_F(SolidDrawingTest, LiveParticlesShowWhereTheyAreUntilTheSystemIsOff) {
+  const auto& camera = AddCamera({0, 0, -10}, {0, 0, 0});
+  engine::SceneObject& effect = world.CreateObject("Effect");
+  effect.GetTransform().SetPosition({2.0f, 1.0f, 0.0f});
+  auto& particles = effect.AddComponent<engine::ParticleSystem>();
+  particles.main.startSpeed = 0.0f;  // they stay where they are made
+  particles.emission.rateOverTime = 120.0f;
+  const Vector2 at = ScreenPoint(camera, {2.0f, 1.0f, 0.0f});
+  const FrameCapture frame = PlayFrame();
+  ASSERT_GT(particles.ParticleCount(), 0);
+  const SDL_Color shown = frame.AtScreenPoint(at);
+  EXPECT_FALSE(ColorNear(shown, Background()));
+  EXPECT_GT(shown.r, 150);
+  EXPECT_TRUE(ColorNear(frame.AtScreenPoint({kWidth - at.x, at.y}), Background()));
+
+  particles.SetEnabled(false);
+  EXPECT_TRUE(ColorNear(PlayFrame().AtScreenPoint(at), Background()));
 }
 
 }  // namespace

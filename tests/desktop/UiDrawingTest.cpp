@@ -211,5 +211,22 @@ TEST_F(DesktopTest, ResizeKeepsAFullScreenCanvasCoveringTheWindow) {
   EXPECT_TRUE(ColorNear(frame.AtScreenPoint({21, 5}), kGreen));
 }
 
+TEST_F(DesktopTest, ATemplateUnderAScreenIsNotDrawnButItsCopiesAre) {
+  engine::Canvas& canvas = AddCanvas();
+  engine::SceneObject& button = world.CreateTemplate("Button");
+  button.GetTransform().SetParent(&canvas.GetTransform(), false);
+  auto& rect = button.AddComponent<engine::RectTransform>();
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = {0.5f, 1};
+  rect.sizeDelta = {0, 0};
+  button.AddComponent<engine::Image>().color = engine::Color::Red();
+  EXPECT_TRUE(ColorNear(PlayFrame().AtScreenPoint({80, 120}), Background()));
+
+  engine::InstantiateOptions under;
+  under.parent = &canvas.GetTransform();
+  world.Instantiate(button, under);
+  EXPECT_TRUE(ColorNear(PlayFrame().AtScreenPoint({80, 120}), kRed));
+}
+
 }  // namespace
 }  // namespace desktop::testing

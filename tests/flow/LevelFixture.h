@@ -69,6 +69,7 @@ class LevelFixture : public ::testing::Test {
   // Level data of the persistent object.
   int startLevel = 0;
   bool loop = false;
+  int levelCount = 0;
   std::function<void(GameFramework::BonusSection&)> configureBonus;
   std::function<void(LevelBuild&)> customize;
 
@@ -138,6 +139,7 @@ class LevelFixture : public ::testing::Test {
     auto& level = object.AddComponent<GameFramework::LevelManager>();
     level.level = startLevel;
     level.loop = loop;
+    level.levelCount = levelCount;
     auto& bonus = object.AddComponent<GameFramework::BonusSection>();
     bonus.turnOffSequentialWarning = true;
     engine::SceneObject& board = w.CreateTemplate("RewardMultiplierBoard");

@@ -113,6 +113,38 @@ TEST_F(LevelManagerTest, ALevelWithoutItsTaggedObjectsNamesEachMissingType) {
       "PlayerController not found! (variable is set to null). In GetPlayerController() of GameManager"));
 }
 
+// A fourth build scene past a level count of three: the road loops over the
+// three levels, and the scene, loaded by index, is no level to the manager.
+TEST_F(LevelManagerTest, ScenesPastTheLevelCountAreNoLevels) {
+  loop = true;
+  levelCount = 3;
+  startLevel = 2;
+  Boot(4);
+  int levelsLoaded = 0;
+  Level().onLevelLoaded.AddListener([&] { ++levelsLoaded; });
+  EXPECT_FALSE(Level().CanLoad(3, false));
+  Level().LoadNext();
+  Step();
+  EXPECT_EQ(ActiveIndex(), 0) << "back to the first level, not on to the fourth scene";
+  EXPECT_EQ(levelsLoaded, 1);
+
+  engine::Debug::Clear();
+  engine::SceneManager::LoadScene(3);
+  Step();
+  ASSERT_EQ(ActiveIndex(), 3);
+  EXPECT_EQ(Level().UI(), nullptr) << "the scene's own UI manager is no level's";
+  EXPECT_EQ(Level().Music(), nullptr);
+  EXPECT_EQ(levelsLoaded, 1);
+  EXPECT_EQ(Level().level, 0);
+  for (const engine::LogEntry& entry : engine::Debug::Entries()) {
+    EXPECT_EQ(entry.text.find("not found in Level!"), std::string::npos) << entry.text;
+  }
+  Level().LoadNext();
+  Step();
+  EXPECT_EQ(ActiveIndex(), 0) << "past the levels with the loop";
+  EXPECT_EQ(levelsLoaded, 2);
+}
+
 TEST(LevelManagerWithoutScenesTest, LoadReportsAnEmptyBuild) {
   engine::World world;
   auto& level = world.CreateObject("GameManager").AddComponent<LevelManager>();

@@ -37,19 +37,26 @@ class HeavyCannon : public Cannon {
   void Fire() override {}
 };
 class Shovel {};
-class Mortar : public Weapon {
-  void Fire() override {}
+// A hierarchy of its own, so that registering a class at run time changes no other test.
+class Launcher {
+ public:
+  virtual ~Launcher() = default;
 };
+class Catapult : public Launcher {};
+class Trebuchet : public Launcher {};
 AF_REGISTER_TYPE(Weapon, void, "GameFrameworkTest.Weapons.Weapon");
 AF_REGISTER_TYPE(Rifle, Weapon, "GameFrameworkTest.Weapons.Rifle");
 AF_REGISTER_TYPE(Cannon, Weapon, "GameFrameworkTest.Weapons.Cannon");
 AF_REGISTER_TYPE(HeavyCannon, Cannon, "GameFrameworkTest.Weapons.HeavyCannon");
 AF_REGISTER_TYPE(Shovel, void, "GameFrameworkTest.Tools.Shovel");
+AF_REGISTER_TYPE(Launcher, void, "GameFrameworkTest.Launchers.Launcher");
+AF_REGISTER_TYPE(Catapult, Launcher, "GameFrameworkTest.Launchers.Catapult");
 }  // namespace weapons
 
 namespace {
 
 using SerializableWeapon = SerializableType<weapons::Weapon>;
+using SerializableLauncher = SerializableType<weapons::Launcher>;
 
 std::vector<std::string> Names(const std::vector<const TypeInfo*>& types) {
   std::vector<std::string> names;
@@ -70,12 +77,13 @@ TEST_F(SerializableTypeTest, ValidTypesAreEverySubclassByFullNameAbstractInclude
 }
 
 TEST_F(SerializableTypeTest, EveryConstructionRebuildsTheSharedList) {
-  SerializableWeapon first;
-  TypeRegistry::Register(engine::KeyOf<weapons::Mortar>(), "GameFrameworkTest.Weapons.Mortar",
-                         engine::KeyOf<weapons::Weapon>(), false);
-  EXPECT_EQ(first.GetValidTypes().size(), 3u);
-  SerializableWeapon second;
-  EXPECT_THAT(Names(first.GetValidTypes()), ElementsAre("Cannon", "HeavyCannon", "Mortar", "Rifle"));
+  SerializableLauncher first;
+  const std::vector<std::string> before = Names(first.GetValidTypes());
+  TypeRegistry::Register(engine::KeyOf<weapons::Trebuchet>(), "GameFrameworkTest.Launchers.Trebuchet",
+                         engine::KeyOf<weapons::Launcher>(), false);
+  EXPECT_EQ(Names(first.GetValidTypes()), before);
+  SerializableLauncher second;
+  EXPECT_THAT(Names(first.GetValidTypes()), ElementsAre("Catapult", "Trebuchet"));
   EXPECT_EQ(&first.GetValidTypes(), &second.GetValidTypes());
 }
 
