@@ -78,7 +78,8 @@ void Effector::DeclareFields(engine::FieldDeclaration<Effector>& fields) {
   fields.Add("targetTag", &Effector::targetTag).ShowWhen("haveTargetObject", false);
   fields.Add("targetObject", &Effector::targetObject).ShowWhen("haveTargetObject", true);
   fields.Add("destroysSelfUponCollision", &Effector::destroysSelfUponCollision);
-  fields.Add("enterDestructionTimeManually", &Effector::enterDestructionTimeManually).ShowWhen("destroysSelfUponCollision", true);
+  fields.Add("enterDestructionTimeManually", &Effector::enterDestructionTimeManually)
+      .ShowWhen("destroysSelfUponCollision", true);
   fields.Add("destructionTime", &Effector::destructionTime).ShowWhen("enterDestructionTimeManually", true);
   fields.Add("hideBeforeDestroy", &Effector::hideBeforeDestroy).ShowWhen("destroysSelfUponCollision", true);
 }

@@ -11,4 +11,6 @@ enum class EffectorType : std::int32_t { PositiveEffect = 0, NegativeEffect = 1 
 
 }  // namespace GameFramework::Effectors
 
-AF_ENUM_NAMES(GameFramework::Effectors::EffectorType, {GameFramework::Effectors::EffectorType::PositiveEffect, "PositiveEffect"}, {GameFramework::Effectors::EffectorType::NegativeEffect, "NegativeEffect"});
+AF_ENUM_NAMES(GameFramework::Effectors::EffectorType,
+              {GameFramework::Effectors::EffectorType::PositiveEffect, "PositiveEffect"},
+              {GameFramework::Effectors::EffectorType::NegativeEffect, "NegativeEffect"});

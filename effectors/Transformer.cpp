@@ -110,7 +110,8 @@ void Transformer::DeclareFields(engine::FieldDeclaration<Transformer>& fields) {
   fields.Add("changeObject", &Transformer::changeObject);
   fields.Add("instantiateChangeObject", &Transformer::instantiateChangeObject);
   fields.Add("removeOtherChildObjects", &Transformer::removeOtherChildObjects);
-  fields.Add("setOtherChildObjectsInactive", &Transformer::setOtherChildObjectsInactive).ShowWhen("removeOtherChildObjects", false);
+  fields.Add("setOtherChildObjectsInactive", &Transformer::setOtherChildObjectsInactive)
+      .ShowWhen("removeOtherChildObjects", false);
 }
 
 }  // namespace GameFramework::Effectors
