@@ -117,7 +117,8 @@ void DirectionalForwardMovementMode::DeclareFields(engine::FieldDeclaration<Dire
   fields.Add("customDirection", &Mode::customDirection);
   fields.Add("directionVector", &Mode::directionVector).ShowWhen("customDirection", true);
   fields.Add("useCustomDirectionTarget", &Mode::useCustomDirectionTarget).ShowWhen("customDirection", false);
-  fields.Add("directionTargetTransformName", &Mode::directionTargetTransformName).ShowWhen("useCustomDirectionTarget", true);
+  fields.Add("directionTargetTransformName", &Mode::directionTargetTransformName)
+      .ShowWhen("useCustomDirectionTarget", true);
   fields.Add("useForce", &Mode::useForce).ShowWhen("useRigidbody", true);
   fields.Add("useAcceleration", &Mode::useAcceleration).ShowWhen("useRigidbody", false);
   fields.Add("acceleration", &Mode::acceleration).ShowWhen("useAcceleration", true);

@@ -15,4 +15,6 @@ enum class StartMode : std::int32_t {
 
 }  // namespace GameFramework::EC
 
-AF_ENUM_NAMES(GameFramework::EC::StartMode, {GameFramework::EC::StartMode::None, "None"}, {GameFramework::EC::StartMode::StartOnPlay, "StartOnPlay"}, {GameFramework::EC::StartMode::StartAfterTime, "StartAfterTime"});
+AF_ENUM_NAMES(GameFramework::EC::StartMode, {GameFramework::EC::StartMode::None, "None"},
+              {GameFramework::EC::StartMode::StartOnPlay, "StartOnPlay"},
+              {GameFramework::EC::StartMode::StartAfterTime, "StartAfterTime"});
