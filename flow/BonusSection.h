@@ -46,4 +46,5 @@ class BonusSection final : public engine::Component {
 
 }  // namespace GameFramework
 
-AF_ENUM_NAMES(GameFramework::BonusSectionOrder, {GameFramework::BonusSectionOrder::Sequential, "Sequential"}, {GameFramework::BonusSectionOrder::Random, "Random"});
+AF_ENUM_NAMES(GameFramework::BonusSectionOrder, {GameFramework::BonusSectionOrder::Sequential, "Sequential"},
+              {GameFramework::BonusSectionOrder::Random, "Random"});

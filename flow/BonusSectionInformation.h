@@ -34,6 +34,12 @@ struct BonusSectionInformation {
 
 }  // namespace GameFramework
 
-AF_ENUM_NAMES(GameFramework::BonusSectionType, {GameFramework::BonusSectionType::RewardMultiplierBoard, "RewardMultiplierBoard"}, {GameFramework::BonusSectionType::SeparateChallenge, "SeparateChallenge"}, {GameFramework::BonusSectionType::ThreeKeysAndAChest, "ThreeKeysAndAChest"}, {GameFramework::BonusSectionType::GradualUnlockable, "GradualUnlockable"});
+AF_ENUM_NAMES(GameFramework::BonusSectionType,
+              {GameFramework::BonusSectionType::RewardMultiplierBoard, "RewardMultiplierBoard"},
+              {GameFramework::BonusSectionType::SeparateChallenge, "SeparateChallenge"},
+              {GameFramework::BonusSectionType::ThreeKeysAndAChest, "ThreeKeysAndAChest"},
+              {GameFramework::BonusSectionType::GradualUnlockable, "GradualUnlockable"});
 
-AF_ENUM_NAMES(GameFramework::BonusSectionPlacement, {GameFramework::BonusSectionPlacement::EndOfEveryLevel, "EndOfEveryLevel"}, {GameFramework::BonusSectionPlacement::AfterCertainNumberOfLevels, "AfterCertainNumberOfLevels"});
+AF_ENUM_NAMES(GameFramework::BonusSectionPlacement,
+              {GameFramework::BonusSectionPlacement::EndOfEveryLevel, "EndOfEveryLevel"},
+              {GameFramework::BonusSectionPlacement::AfterCertainNumberOfLevels, "AfterCertainNumberOfLevels"});

@@ -19,7 +19,8 @@ AF_REGISTER_TYPE(GameManager, engine::Component, "GameFramework.GameManager");
 AF_REGISTER_FIELDS(GameManager, engine::Component);
 // The game state is the run's: a call on any game manager acts on it.
 AF_REGISTER_METHOD(GameManager, "StartGame", +[](GameManager&) { GameManager::StartGame(); });
-AF_REGISTER_METHOD(GameManager, "EndGame", +[](GameManager&, bool wasLevelComplete) { GameManager::EndGame(wasLevelComplete); });
+AF_REGISTER_METHOD(
+    GameManager, "EndGame", +[](GameManager&, bool wasLevelComplete) { GameManager::EndGame(wasLevelComplete); });
 AF_REGISTER_METHOD(GameManager, "PauseGame", +[](GameManager&) { GameManager::PauseGame(); });
 AF_REGISTER_METHOD(GameManager, "ResumeGame", +[](GameManager&) { GameManager::ResumeGame(); });
 

@@ -18,4 +18,9 @@ enum class POIAction : std::int32_t {
 
 }  // namespace GameFramework::POI
 
-AF_ENUM_NAMES(GameFramework::POI::POIAction, {GameFramework::POI::POIAction::CallEvent, "CallEvent"}, {GameFramework::POI::POIAction::PlayAnimation, "PlayAnimation"}, {GameFramework::POI::POIAction::PauseGame, "PauseGame"}, {GameFramework::POI::POIAction::ResumeGame, "ResumeGame"}, {GameFramework::POI::POIAction::EndGame, "EndGame"}, {GameFramework::POI::POIAction::SwitchInputInfo, "SwitchInputInfo"});
+AF_ENUM_NAMES(GameFramework::POI::POIAction, {GameFramework::POI::POIAction::CallEvent, "CallEvent"},
+              {GameFramework::POI::POIAction::PlayAnimation, "PlayAnimation"},
+              {GameFramework::POI::POIAction::PauseGame, "PauseGame"},
+              {GameFramework::POI::POIAction::ResumeGame, "ResumeGame"},
+              {GameFramework::POI::POIAction::EndGame, "EndGame"},
+              {GameFramework::POI::POIAction::SwitchInputInfo, "SwitchInputInfo"});

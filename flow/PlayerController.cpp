@@ -15,7 +15,9 @@ namespace GameFramework {
 AF_REGISTER_TYPE(PlayerController, engine::Component, "GameFramework.PlayerController");
 AF_REGISTER_FIELDS(PlayerController, engine::Component);
 AF_REGISTER_METHOD(PlayerController, "DelayedEndGame", &PlayerController::DelayedEndGame);
-AF_REGISTER_METHOD(PlayerController, "GetFinalVelocity", +[](PlayerController& player) { static_cast<void>(player.GetFinalVelocity()); });
+AF_REGISTER_METHOD(
+    PlayerController, "GetFinalVelocity",
+    +[](PlayerController& player) { static_cast<void>(player.GetFinalVelocity()); });
 
 void PlayerController::Awake() { entity = GetComponent<EC::Entity>(); }
 
