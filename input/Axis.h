@@ -11,4 +11,5 @@ enum class Axis : std::int32_t { X = 0, Y = 1, Z = 2 };
 
 }  // namespace GameFramework::InputFramework
 
-AF_ENUM_NAMES(GameFramework::InputFramework::Axis, {GameFramework::InputFramework::Axis::X, "X"}, {GameFramework::InputFramework::Axis::Y, "Y"}, {GameFramework::InputFramework::Axis::Z, "Z"});
+AF_ENUM_NAMES(GameFramework::InputFramework::Axis, {GameFramework::InputFramework::Axis::X, "X"},
+              {GameFramework::InputFramework::Axis::Y, "Y"}, {GameFramework::InputFramework::Axis::Z, "Z"});

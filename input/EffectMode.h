@@ -11,4 +11,7 @@ enum class EffectMode : std::int32_t { Translation = 0, Rotation = 1, Scale = 2 
 
 }  // namespace GameFramework::InputFramework
 
-AF_ENUM_NAMES(GameFramework::InputFramework::EffectMode, {GameFramework::InputFramework::EffectMode::Translation, "Translation"}, {GameFramework::InputFramework::EffectMode::Rotation, "Rotation"}, {GameFramework::InputFramework::EffectMode::Scale, "Scale"});
+AF_ENUM_NAMES(GameFramework::InputFramework::EffectMode,
+              {GameFramework::InputFramework::EffectMode::Translation, "Translation"},
+              {GameFramework::InputFramework::EffectMode::Rotation, "Rotation"},
+              {GameFramework::InputFramework::EffectMode::Scale, "Scale"});

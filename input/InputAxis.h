@@ -11,4 +11,6 @@ enum class InputAxis : std::int32_t { Horizontal = 0, Vertical = 1 };
 
 }  // namespace GameFramework::InputFramework
 
-AF_ENUM_NAMES(GameFramework::InputFramework::InputAxis, {GameFramework::InputFramework::InputAxis::Horizontal, "Horizontal"}, {GameFramework::InputFramework::InputAxis::Vertical, "Vertical"});
+AF_ENUM_NAMES(GameFramework::InputFramework::InputAxis,
+              {GameFramework::InputFramework::InputAxis::Horizontal, "Horizontal"},
+              {GameFramework::InputFramework::InputAxis::Vertical, "Vertical"});
