@@ -106,7 +106,7 @@ void StackCreator::DeclareFields(engine::FieldDeclaration<StackCreator>& fields)
   fields.Add("objectRotationVariance", &StackCreator::objectRotationVariance).Range(0.0, 180.0);
   fields.Add("objectRotationOffset", &StackCreator::objectRotationOffset).Range(-180.0, 180.0);
   fields.Add("compoundCapsuleCollider", &StackCreator::compoundCapsuleCollider);
-  fields.Add("yOffset", &StackCreator::yOffset);
+  fields.Add("yOffset", &StackCreator::yOffset).Range(-0.1, 0.1);
   fields.Add("placementKey", &StackCreator::placementKey);
   fields.Add("replacementKey", &StackCreator::replacementKey);
 }

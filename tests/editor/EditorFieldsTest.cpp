@@ -49,11 +49,12 @@ TEST(EditorFieldsTest, OutOfRangeValuesAreClampedWithAWarningAndKeysReadByName) 
   const char* file = R"({"format": 1, "objects": [{"id": 1, "name": "Tools", "components": [
     {"type": "CircleGizmo", "fields": {"sides": 40, "phaseOffset": -1, "thickness": 25}},
     {"type": "StackCreator", "fields": {"minStackSize": 0, "scaleVariation": 0.9, "objectRotationOffset": -200,
-                                        "placementKey": "Q"}}]}]})";
+                                        "yOffset": 0.5, "placementKey": "Q"}}]}]})";
   SceneReader reader;
   ASSERT_TRUE(reader.Check(file, "tools.json")) << reader.Errors().front();
-  ASSERT_EQ(reader.Warnings().size(), 6u);
-  for (const char* name : {"sides", "phaseOffset", "thickness", "minStackSize", "scaleVariation", "objectRotationOffset"}) {
+  ASSERT_EQ(reader.Warnings().size(), 7u);
+  for (const char* name : {"sides", "phaseOffset", "thickness", "minStackSize", "scaleVariation", "objectRotationOffset",
+                           "yOffset"}) {
     bool named = false;
     for (const std::string& warning : reader.Warnings()) named = named || warning.find(name) != std::string::npos;
     EXPECT_TRUE(named) << name;
@@ -70,6 +71,7 @@ TEST(EditorFieldsTest, OutOfRangeValuesAreClampedWithAWarningAndKeysReadByName) 
   EXPECT_EQ(creator.minStackSize, 1);
   EXPECT_EQ(creator.scaleVariation, 0.5f);
   EXPECT_EQ(creator.objectRotationOffset, -180.0f);
+  EXPECT_EQ(creator.yOffset, 0.1f);
   EXPECT_EQ(creator.placementKey, KeyCode::Q);
   EXPECT_EQ(creator.replacementKey, KeyCode::R);
 }
