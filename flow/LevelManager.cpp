@@ -97,6 +97,7 @@ void LevelManager::DeclareFields(engine::FieldDeclaration<LevelManager>& fields)
   fields.Add("level", &LevelManager::level);
   fields.Add("hasBonusSection", &LevelManager::hasBonusSection);
   fields.Add("loop", &LevelManager::loop);
+  fields.Add("levelCount", &LevelManager::levelCount);
   fields.Add("onLevelLoaded", &LevelManager::onLevelLoaded);
 }
 
