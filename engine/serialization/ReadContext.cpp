@@ -12,7 +12,9 @@ ReadContext::Step::Step(ReadContext& context, std::string_view key) : context_(c
 }
 
 ReadContext::Step::Step(ReadContext& context, std::size_t index) : context_(context), length_(context.path_.size()) {
-  context_.path_ += '[' + std::to_string(index) + ']';
+  context_.path_ += '[';
+  context_.path_ += std::to_string(index);
+  context_.path_ += ']';
 }
 
 ReadContext::Step::~Step() { context_.path_.resize(length_); }

@@ -312,7 +312,7 @@ struct ValueCodec<std::vector<V>> {
   static Json Write(const std::vector<V>& value, WriteContext& context) {
     Json array = Json::array();
     for (std::size_t i = 0; i < value.size(); ++i) {
-      const WriteContext::Step step(context, "[" + std::to_string(i) + "]");
+      const WriteContext::Step step(context, i);
       array.push_back(ValueCodec<V>::Write(value[i], context));
     }
     return array;

@@ -8,6 +8,12 @@ WriteContext::Step::Step(WriteContext& context, std::string_view key)
   context_.path_ += key;
 }
 
+WriteContext::Step::Step(WriteContext& context, std::size_t index) : context_(context), length_(context.path_.size()) {
+  context_.path_ += '[';
+  context_.path_ += std::to_string(index);
+  context_.path_ += ']';
+}
+
 WriteContext::Step::~Step() { context_.path_.resize(length_); }
 
 long long WriteContext::IdOf(ObjectId object) const {

@@ -17,6 +17,7 @@ class WriteContext {
   class Step {
    public:
     Step(WriteContext& context, std::string_view key);
+    Step(WriteContext& context, std::size_t index);
     ~Step();
     Step(const Step&) = delete;
     Step& operator=(const Step&) = delete;
