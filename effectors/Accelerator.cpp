@@ -81,7 +81,7 @@ void Accelerator::DeclareFields(engine::FieldDeclaration<Accelerator>& fields) {
   fields.Add("isAdder", &Accelerator::isAdder);
   fields.Add("addingFactor", &Accelerator::addingFactor).Range(0.1, 1000.0).ShowWhen("isAdder", true);
   fields.Add("isMultiplier", &Accelerator::isMultiplier);
-  fields.Add("multiplyingFactor", &Accelerator::multiplyingFactor).ShowWhen("isMultiplier", true);
+  fields.Add("multiplyingFactor", &Accelerator::multiplyingFactor).Range(1.0, 2.0).ShowWhen("isMultiplier", true);
   fields.Add("enableCountdown", &Accelerator::enableCountdown);
   fields.Add("effectCountdown", &Accelerator::effectCountdown).Range(0.1, 5.0).ShowWhen("enableCountdown", true);
   fields.Add("destroysUponCollision", &Accelerator::destroysUponCollision);
