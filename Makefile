@@ -12,7 +12,7 @@ UPDATE ?=
 # CXX=clang++ make test builds and tests with clang, in a build folder of its own.
 TEST_PRESET := $(if $(findstring clang,$(CXX)),test-clang,test)
 
-.PHONY: deps demo play test test-clang example hash fuzz bench clean
+.PHONY: deps demo play levels test test-clang example hash fuzz bench clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -25,11 +25,18 @@ demo: deps
 	cmake --build --preset release -j $(JOBS) --target demo
 	./build/release/demo/demo $(if $(SCENE),--scene $(SCENE),) $(if $(REPLAY),--replay $(REPLAY),) $(if $(SHOTS),--shots $(SHOTS),) $(if $(RUNS),--runs $(RUNS),)
 
-# Opens the demo in a window from build scene 0; RECORD=path writes the session's input.
+# Opens the demo in a window from build scene 0; RECORD=path writes the session's input,
+# LEVEL=file opens a level file (demo/levels/level2.json, say) on its own.
 play: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target play
-	./build/release/demo/play $(if $(RECORD),--record $(RECORD),)
+	./build/release/demo/play $(if $(RECORD),--record $(RECORD),) $(if $(LEVEL),--level $(LEVEL),)
+
+# Writes demo/levels/*.json again from the level recipes, after a change to them.
+levels: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target demo
+	./build/release/demo/demo --export-levels demo/levels
 
 test: deps
 	cmake --preset $(TEST_PRESET)
@@ -56,16 +63,19 @@ hash: deps
 	$(if $(UPDATE),cp build/release/road.hash demo/recordings/road.hash,diff -u demo/recordings/road.hash build/release/road.hash)
 
 # SEEDS random recordings from seed FIRST on, replayed in the sanitizer build;
-# then, where clang is installed, the recording parser's fuzzer for FUZZ_SECONDS.
+# then, where clang is installed, the recording parser's fuzzer and the
+# scene-file reader's, FUZZ_SECONDS each.
 fuzz: deps
 	cmake --preset test
 	cmake --build --preset test -j $(JOBS) --target replay_fuzz
 	./build/test/fuzz/replay_fuzz --seeds $(SEEDS) --first $(FIRST) --out build/test/replay-fuzz
 	@if command -v clang++ >/dev/null; then \
 	  cmake --preset test-clang && \
-	  cmake --build --preset test-clang -j $(JOBS) --target recording_parser_fuzzer && \
+	  cmake --build --preset test-clang -j $(JOBS) --target recording_parser_fuzzer scene_file_fuzzer && \
 	  ./build/test-clang/fuzz/recording_parser_fuzzer -max_total_time=$(FUZZ_SECONDS) -create_missing_dirs=1 -dict=fuzz/recording.dict \
-	    -artifact_prefix=build/test-clang/ build/test-clang/parser-corpus demo/recordings; \
+	    -artifact_prefix=build/test-clang/ build/test-clang/parser-corpus demo/recordings && \
+	  ./build/test-clang/fuzz/scene_file_fuzzer -max_total_time=$(FUZZ_SECONDS) -create_missing_dirs=1 -dict=fuzz/scene-file.dict \
+	    -artifact_prefix=build/test-clang/ build/test-clang/scene-file-corpus fuzz/scene-files demo/levels; \
 	else echo "fuzz: clang++ not found; the parser fuzzer is skipped"; fi
 
 bench: deps

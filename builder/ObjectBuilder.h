@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -82,6 +83,14 @@ class ObjectBuilder {
   ObjectBuilder Button(std::string name, const UiRect& rect, T& target, void (T::*method)()) {
     ObjectBuilder button = ButtonChild(std::move(name), rect);
     Wire(button.Get<engine::Button>()->onClick, target, [method](T& receiver) { (receiver.*method)(); });
+    return button;
+  }
+
+  // The same, calling the method registered under `method` on the target's
+  // class, so that level files can hold the call.
+  ObjectBuilder Button(std::string name, const UiRect& rect, engine::Object& target, std::string_view method) {
+    ObjectBuilder button = ButtonChild(std::move(name), rect);
+    Call(button.Get<engine::Button>()->onClick, target, method);
     return button;
   }
 

@@ -6,6 +6,7 @@ include(CMakeFindDependencyMacro)
 find_dependency(glm)
 find_dependency(Threads)
 find_dependency(Bullet)
+find_dependency(nlohmann_json)
 
 if(NOT TARGET ActionFramework::Bullet)
   add_library(ActionFramework::Bullet INTERFACE IMPORTED)

@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/serialization/FieldDeclaration.h"
 #include "flow/GameManager.h"
 #include "game/ArtilleryHitComponent.h"
 #include "input/Tapping.h"
@@ -10,6 +11,7 @@
 namespace demo {
 
 AF_REGISTER_TYPE(ArtilleryCaller, engine::Component, "Demo.ArtilleryCaller");
+AF_REGISTER_FIELDS(ArtilleryCaller, engine::Component);
 
 void ArtilleryCaller::OnEnable() {
   tap_ = GameFramework::InputFramework::Tapping::OnTap().Subscribe([this](engine::SceneObject* tapped) { OnTap(tapped); });
@@ -30,6 +32,12 @@ void ArtilleryCaller::OnTap(engine::SceneObject* tapped) {
   options.rotation = engine::Quat::LookRotation(aimOffset - launchOffset);
   Owner().GetWorld().Instantiate(*shell, options);
   engine::Debug::Log("Artillery called onto " + tapped->Name() + ".");
+}
+
+void ArtilleryCaller::DeclareFields(engine::FieldDeclaration<ArtilleryCaller>& fields) {
+  fields.Add("shellTemplate", &ArtilleryCaller::shellTemplate);
+  fields.Add("launchOffset", &ArtilleryCaller::launchOffset);
+  fields.Add("aimOffset", &ArtilleryCaller::aimOffset);
 }
 
 }  // namespace demo

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 namespace engine {
 class SceneObject;
@@ -17,6 +18,7 @@ namespace demo {
 
 class ArtilleryCaller final : public engine::Component {
  public:
+  static void DeclareFields(engine::FieldDeclaration<ArtilleryCaller>& fields);
   // Carries the shell's particle system, named as the artillery's hits require.
   engine::Ref<engine::SceneObject> shellTemplate;
   // Where the shell starts, from the target; its aim is the target's middle.

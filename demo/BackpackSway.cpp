@@ -1,6 +1,7 @@
 #include "demo/BackpackSway.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/serialization/FieldDeclaration.h"
 #include "engine/time/Time.h"
 
 #include <cmath>
@@ -8,6 +9,7 @@
 namespace demo {
 
 AF_REGISTER_TYPE(BackpackSway, engine::Component, "Demo.BackpackSway");
+AF_REGISTER_FIELDS(BackpackSway, engine::Component);
 
 void BackpackSway::Start() { lastPosition_ = GetTransform().Position(); }
 
@@ -24,6 +26,12 @@ void BackpackSway::LateUpdate() {
   lean_ += (wanted - lean_) * (1.0f - std::exp(-settleRate * dt));
   // A positive roll about forward tips the top to the left: moving right, the pile trails left.
   own.SetLocalRotation(engine::Quat::AngleAxis(lean_, engine::Vec3::Forward));
+}
+
+void BackpackSway::DeclareFields(engine::FieldDeclaration<BackpackSway>& fields) {
+  fields.Add("degreesPerMetrePerSecond", &BackpackSway::degreesPerMetrePerSecond);
+  fields.Add("maxLean", &BackpackSway::maxLean);
+  fields.Add("settleRate", &BackpackSway::settleRate);
 }
 
 }  // namespace demo

@@ -6,11 +6,13 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 namespace demo {
 
 class BackpackSway final : public engine::Component {
  public:
+  static void DeclareFields(engine::FieldDeclaration<BackpackSway>& fields);
   float degreesPerMetrePerSecond = 6.0f;  // lean per unit of sideways speed
   float maxLean = 25.0f;                  // degrees
   float settleRate = 5.0f;                // per second; larger settles faster

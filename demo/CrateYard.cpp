@@ -10,6 +10,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ using builder::ObjectBuilder;
 using builder::SceneBuilder;
 
 AF_REGISTER_TYPE(CrateYard, engine::Component, "Demo.CrateYard");
+AF_REGISTER_FIELDS(CrateYard, engine::Component);
 
 namespace {
 
@@ -35,14 +37,18 @@ engine::Ref<engine::SceneObject> CrateTemplate(ObjectBuilder& yard, const char* 
   return crate.Object();
 }
 
-// Ground for the pile builder's rays only: on a layer that meets no other.
+// Ground for the pile builder's rays only: on a layer that meets no other (CrateYard::Awake).
 void BuildYardGround(SceneBuilder& scene, const engine::Vector3& at) {
-  engine::LayerMask::SetLayerName(kGroundLayer, "Yard Ground");
-  for (int layer = 0; layer < 32; ++layer) engine::Physics::IgnoreLayerCollision(kGroundLayer, layer);
   scene.Object("Yard Ground").Layer(kGroundLayer).At({at.x, -0.5f, at.z}).Box({6.0f, 1.0f, 16.0f});
 }
 
 }  // namespace
+
+void CrateYard::Awake() {
+  engine::Random::InitState(seed);
+  engine::LayerMask::SetLayerName(groundLayer, "Yard Ground");
+  for (int layer = 0; layer < 32; ++layer) engine::Physics::IgnoreLayerCollision(groundLayer, layer);
+}
 
 void CrateYard::Start() {
   for (int i = 0; i < kPiles; ++i) {
@@ -57,16 +63,18 @@ void CrateYard::Start() {
 }
 
 void BuildCrateYard(SceneBuilder& scene, const CrateYardDef& def) {
-  // The piles draw from the world's random source as the level starts, so a
-  // seed here gives the same piles on every load; every later draw of the
-  // level follows from it too.
-  engine::Random::InitState(def.seed);
   ObjectBuilder yard =
       scene.Object("Crate Yard").At(def.position).Turned({0.0f, def.yaw, 0.0f}).Scaled({def.scale, def.scale, def.scale});
   const std::vector<engine::Ref<engine::SceneObject>> crates = {CrateTemplate(yard, "Crate", looks::kCrate),
                                                                CrateTemplate(yard, "Dark Crate", kDarkCrate)};
   yard.Add<CreateStacksFromCode>([&crates](CreateStacksFromCode& builder) { builder.templates = crates; });
-  yard.Add<CrateYard>();
+  // The piles draw from the world's random source as the level starts, so a
+  // seed gives the same piles on every load; every later draw of the level
+  // follows from it too.
+  yard.Add<CrateYard>([&def](CrateYard& settings) {
+    settings.seed = def.seed;
+    settings.groundLayer = kGroundLayer;
+  });
 
   BuildYardGround(scene, def.position);
   scene.Object("Pile Builder").At(def.pileBuilderAt).Add<StackCreator>([&crates](StackCreator& creator) {
@@ -79,6 +87,11 @@ void BuildCrateYard(SceneBuilder& scene, const CrateYardDef& def) {
     creator.scaleVariation = 0.1f;
     creator.objectRotationVariance = 15.0f;
   });
+}
+
+void CrateYard::DeclareFields(engine::FieldDeclaration<CrateYard>& fields) {
+  fields.Add("seed", &CrateYard::seed);
+  fields.Add("groundLayer", &CrateYard::groundLayer).Range(0, 31);
 }
 
 }  // namespace demo

@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <cstdint>
 
@@ -19,6 +20,15 @@ namespace demo {
 
 class CrateYard final : public engine::Component {
  public:
+  static void DeclareFields(engine::FieldDeclaration<CrateYard>& fields);
+  // Of the world's random source, which the piles draw from as the level starts.
+  std::uint32_t seed = 1;
+  // The layer of the yard's ground: what the pile builder's rays hit, and nothing else meets.
+  int groundLayer = 8;
+
+  // Seeds the random source and sets the ground's layer apart, as level data
+  // (before any pile is drawn at the start).
+  void Awake() override;
   // After CreateStacksFromCode on the same object has built the piles.
   void Start() override;
 };

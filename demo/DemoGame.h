@@ -4,6 +4,8 @@
 // Any front end (the headless runner, a desktop window) sets it up on its
 // world and then steps the world.
 
+#include <string>
+
 namespace engine {
 class World;
 }
@@ -15,8 +17,11 @@ inline constexpr int kPreviewScene = 3;
 
 // Makes the levels' templates, adds the build scenes and requests build
 // scene `start` for the first frame: 0, where the game starts, unless a
-// front end shows the preview alone.
-void SetUpDemo(engine::World& world, int start = 0);
+// front end shows the preview alone. The levels are the C++ recipes, or,
+// with `levelDirectory`, the level files in it (LevelFiles).
+void SetUpDemo(engine::World& world, int start = 0, const std::string& levelDirectory = {});
+// One level file as the whole build list: a level opened on its own.
+void SetUpDemoLevel(engine::World& world, const std::string& levelFile);
 
 // From a level, loads the preview scene; from the preview, the first level
 // again, through the level manager when the game has one.

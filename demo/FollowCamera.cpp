@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/serialization/FieldDeclaration.h"
 #include "engine/time/Time.h"
 
 #include <cmath>
@@ -10,6 +11,7 @@
 namespace demo {
 
 AF_REGISTER_TYPE(FollowCamera, engine::Component, "Demo.FollowCamera");
+AF_REGISTER_FIELDS(FollowCamera, engine::Component);
 
 void FollowCamera::Start() {
   engine::SceneObject* player = Owner().GetWorld().FindWithTag("Player");
@@ -33,6 +35,12 @@ void FollowCamera::LateUpdate() {
   engine::Transform& own = GetTransform();
   own.SetPositionAndRotation(engine::Vec3::Lerp(own.Position(), place, share),
                              engine::Quat::Slerp(own.Rotation(), look, share));
+}
+
+void FollowCamera::DeclareFields(engine::FieldDeclaration<FollowCamera>& fields) {
+  fields.Add("offset", &FollowCamera::offset);
+  fields.Add("pitch", &FollowCamera::pitch);
+  fields.Add("catchUpRate", &FollowCamera::catchUpRate);
 }
 
 }  // namespace demo

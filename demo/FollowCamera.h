@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 namespace engine {
 class Transform;
@@ -16,6 +17,7 @@ namespace demo {
 
 class FollowCamera final : public engine::Component {
  public:
+  static void DeclareFields(engine::FieldDeclaration<FollowCamera>& fields);
   engine::Vector3 offset{0.0f, 6.0f, -10.0f};  // from the player, in the player's heading
   float pitch = 20.0f;                         // degrees looking down
   float catchUpRate = 6.0f;                    // per second; larger follows more tightly

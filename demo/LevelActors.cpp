@@ -3,6 +3,7 @@
 #include "builder/SceneBuilder.h"
 #include "demo/Looks.h"
 #include "demo/BackpackSway.h"
+#include "demo/LevelCalls.h"
 #include "demo/PlayerArsenal.h"
 #include "demo/Runner.h"
 #include "demo/Scenery.h"
@@ -20,7 +21,6 @@
 #include "engine/presentation/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
-#include "flow/GameManager.h"
 #include "flow/PlayerController.h"
 #include "game/ArtilleryHitComponent.h"
 #include "game/Caravan.h"
@@ -40,7 +40,6 @@ namespace demo {
 
 using builder::ObjectBuilder;
 using builder::SceneBuilder;
-using builder::Wire;
 
 namespace {
 
@@ -137,7 +136,7 @@ PlayerParts BuildPlayer(SceneBuilder& scene, float trackEnd) {
   Move(player, std::move(run), StartMode::None);
   // After the movement, so that its stop lands on the track's end within the frame.
   player.Add<Runner>([trackEnd](Runner& runner) { runner.trackEnd = trackEnd; });
-  parts.life->OnDeathEvent.AddListener([] { GameFramework::GameManager::EndGame(false); });
+  builder::Call(parts.life->OnDeathEvent, *parts.controller, calls::kLoseLevel);
   ObjectBuilder backpack = player.Child("Backpack").At({0.0f, 1.3f, -0.7f});
   parts.backpack = &backpack.Add<GameFramework::Effectors::StackPoint>([](GameFramework::Effectors::StackPoint& pile) {
     pile.stackDirection = {0.0f, 1.0f, 0.0f};
@@ -166,7 +165,7 @@ SoldierParts BuildSoldier(SceneBuilder& scene, const SoldierDef& def) {
   parts.effects = &soldier.Add<VFXComponent>();
   Effect(soldier, *parts.effects, "MuzzleFlash", 4, 0.2f);
   Effect(soldier, *parts.effects, "Explosion", 24, 0.6f);
-  Wire(parts.life->OnDeathEvent, *parts.effects, [](VFXComponent& effects) { effects.PlayVFX("Explosion"); });
+  builder::Call(parts.life->OnDeathEvent, *parts.effects, "PlayVFX", "Explosion");
   return parts;
 }
 
@@ -190,9 +189,8 @@ SoldierParts BuildRPGSoldier(SceneBuilder& scene, const SoldierDef& def, const P
     rpg.activationDistance = range;
     rpg.shootTime = interval;
   });
-  const auto standDown = [](RPGSoldier& rpg) { rpg.SetEnabled(false); };
-  Wire(parts.life->OnDeathEvent, launcher, standDown);
-  Wire(player.life->OnDeathEvent, launcher, standDown);
+  builder::Call(parts.life->OnDeathEvent, launcher, "SetEnabled", false);
+  builder::Call(player.life->OnDeathEvent, launcher, "SetEnabled", false);
   return parts;
 }
 

@@ -106,11 +106,11 @@ class ScreensBuilder {
     start.Rect({0.0f, -300.0f}, kWide).Add<engine::Image>([](engine::Image& image) { image.color = kMainButton.fill; });
     start.Add<StartButton>();
     start.Label("Caption", "Tap to start", {{0.0f, 0.0f}, kWide}).With(Font(kMainButton.fontSize, kMainButton.ink));
-    menu.Button("Settings", {{-100.0f, -100.0f}, kSquare, kTopRight}, screen, &MenuCanvas::OnSettingsButtonPressed)
+    menu.Button("Settings", {{-100.0f, -100.0f}, kSquare, kTopRight}, screen, "OnSettingsButtonPressed")
         .With(Captioned("Settings", kSideButton));
-    menu.Button("Haptics", {{-100.0f, -260.0f}, kSquare, kTopRight}, screen, &MenuCanvas::OnHapticsButtonPressed)
+    menu.Button("Haptics", {{-100.0f, -260.0f}, kSquare, kTopRight}, screen, "OnHapticsButtonPressed")
         .With(Captioned("Haptics", kSideButton));
-    menu.Button("Sound", {{-100.0f, -420.0f}, kSquare, kTopRight}, screen, &MenuCanvas::OnSoundButtonPressed)
+    menu.Button("Sound", {{-100.0f, -420.0f}, kSquare, kTopRight}, screen, "OnSoundButtonPressed")
         .With(Captioned("Sound", kSideButton));
     screen.hapticsOnIcon = &menu.Label("HapticsOn", "Haptics on", {{-260.0f, -260.0f}, kSquare, kTopRight})
                                 .With(Font(kSmallSize))
@@ -158,7 +158,7 @@ class ScreensBuilder {
       source.clip = std::make_shared<engine::AudioClip>(engine::AudioClip{"Kill Tick", 0.1f});
     });
     screen.aso = &tick;
-    complete.Button("NextLevel", {{0.0f, -500.0f}, kWide}, screen, &LevelCompleteCanvas::OnNextLevelButtonPressed)
+    complete.Button("NextLevel", {{0.0f, -500.0f}, kWide}, screen, "OnNextLevelButtonPressed")
         .With(Captioned("Next level", kMainButton));
   }
 
@@ -167,9 +167,9 @@ class ScreensBuilder {
     auto& screen = over.Add<GameOverCanvas>([this](GameOverCanvas& c) { c.uIManager = &manager_; });
     over.With(Backdrop(kLostShade));
     over.Label("Title", "Game over", kTitle).With(Font(kTitleSize + 24));
-    over.Button("Retry", {{0.0f, -300.0f}, kWide}, screen, &GameOverCanvas::OnRetryButtonPressed)
+    over.Button("Retry", {{0.0f, -300.0f}, kWide}, screen, "OnRetryButtonPressed")
         .With(Captioned("Retry", kMainButton));
-    over.Button("Revive", {{0.0f, -520.0f}, kWide}, screen, &GameOverCanvas::OnReviveWithAddButtonPressed)
+    over.Button("Revive", {{0.0f, -520.0f}, kWide}, screen, "OnReviveWithAddButtonPressed")
         .With(Captioned("Revive (watch an ad)", kSecondButton));
   }
 
@@ -187,14 +187,14 @@ class ScreensBuilder {
     auto& screen = treasure.Add<TreasureCanvas>([this](TreasureCanvas& c) { c.uIManager = &manager_; });
     treasure.With(Backdrop(kTreasureShade));
     treasure.Label("Title", "Three keys, three chests", kTitle).With(Font(kCaptionSize + 8, kGold));
-    treasure.Button("Chest1", {{-320.0f, 0.0f}, kChest}, screen, &TreasureCanvas::OnTreasureSelected)
+    treasure.Button("Chest1", {{-320.0f, 0.0f}, kChest}, screen, "OnTreasureSelected")
         .With(Captioned("Chest", kChestButton));
-    treasure.Button("Chest2", {{0.0f, 0.0f}, kChest}, screen, &TreasureCanvas::OnTreasureSelected)
+    treasure.Button("Chest2", {{0.0f, 0.0f}, kChest}, screen, "OnTreasureSelected")
         .With(Captioned("Chest", kChestButton));
-    treasure.Button("Chest3", {{320.0f, 0.0f}, kChest}, screen, &TreasureCanvas::OnTreasureSelected)
+    treasure.Button("Chest3", {{320.0f, 0.0f}, kChest}, screen, "OnTreasureSelected")
         .With(Captioned("Chest", kChestButton));
     ObjectBuilder loadNext =
-        treasure.Button("LoadNext", {{0.0f, -500.0f}, kWide}, screen, &TreasureCanvas::OnLoadNextButtonPressed)
+        treasure.Button("LoadNext", {{0.0f, -500.0f}, kWide}, screen, "OnLoadNextButtonPressed")
             .With(Captioned("Continue", kMainButton));
     screen.loadNextButton = &loadNext.Inactive().Object();
   }
@@ -204,16 +204,16 @@ class ScreensBuilder {
     auto& screen = pause.Add<PauseCanvas>([this](PauseCanvas& c) { c.uIManager = &manager_; });
     pause.With(Backdrop(kPauseShade));
     pause.Label("Title", "Paused", kTitle).With(Font(kTitleSize + 24));
-    pause.Button("Resume", {{0.0f, 100.0f}, kWide}, screen, &PauseCanvas::OnUnpauseButtonPressed)
+    pause.Button("Resume", {{0.0f, 100.0f}, kWide}, screen, "OnUnpauseButtonPressed")
         .With(Captioned("Resume", kMainButton));
-    pause.Button("Retry", {{0.0f, -150.0f}, kWide}, screen, &PauseCanvas::OnRetryButtonPressed)
+    pause.Button("Retry", {{0.0f, -150.0f}, kWide}, screen, "OnRetryButtonPressed")
         .With(Captioned("Retry", kSecondButton));
   }
 
   void Debug() {
     ObjectBuilder debug = Canvas("Debug", GameCanvas::Debug, kOverlayOrder);
     auto& screen = debug.Add<DebugCanvas>([this](DebugCanvas& c) { c.uIManager = &manager_; });
-    debug.Button("Pause", {{100.0f, -100.0f}, kSquare, kTopLeft}, screen, &DebugCanvas::OnPauseButtonPressed)
+    debug.Button("Pause", {{100.0f, -100.0f}, kSquare, kTopLeft}, screen, "OnPauseButtonPressed")
         .With(Captioned("II", {kSideButton.fill, engine::Color::White(), kCaptionSize}));
     ObjectBuilder hand = debug.Label("HandPointer", "", {{0.0f, 0.0f}, {80.0f, 80.0f}});
     screen.handPointer = &hand.Object();

@@ -4,6 +4,7 @@
 #include "demo/ArtilleryCaller.h"
 #include "demo/CrateYard.h"
 #include "demo/GameManagerObject.h"
+#include "demo/LevelCalls.h"
 #include "demo/LevelActors.h"
 #include "demo/LevelScreens.h"
 #include "demo/Looks.h"
@@ -33,7 +34,7 @@
 #include "game/Caravan.h"
 #include "game/Reticle.h"
 #include "game/TargetReticle.h"
-#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshBox.h"
 #include "engine/scene/World.h"
 #include "flow/PlayerController.h"
 #include "input/Tapping.h"
@@ -47,7 +48,7 @@ namespace demo {
 
 using builder::ObjectBuilder;
 using builder::SceneBuilder;
-using builder::Wire;
+using builder::Call;
 
 namespace {
 
@@ -132,36 +133,32 @@ void Targetable(const SoldierParts& soldier, const LevelTemplates& templates) {
     reticle.boundsCollider = target.Get<engine::BoxCollider>();
   });
   auto& hits = *target.Get<ArtilleryHitComponent>();
-  Wire(hits.onArtillaryCollision, *soldier.life, [](LifeComponent& life) { life.TakeDamage(life.Health()); });
-  Wire(hits.onArtillaryCollision, hits, [](ArtilleryHitComponent& hit) { hit.DestroyColliders(); });
+  Call(hits.onArtillaryCollision, *soldier.life, calls::kKill);
+  Call(hits.onArtillaryCollision, hits, "DestroyColliders");
   // Without its collider the reticle has nothing to frame: it goes with the hit, not a second and a half later.
-  Wire(hits.onArtillaryCollision, framing, [](TargetReticle& reticle) { reticle.RemoveReticle(); });
+  Call(hits.onArtillaryCollision, framing, "RemoveReticle");
 }
 
 using Moment = engine::EventList<>;
 
 // Two soldiers take each other on; when `loser` dies, the winner stands down and walks on.
 void Fight(Moment& moment, const SoldierParts& winner, const SoldierParts& loser) {
-  using GameFramework::EC::Entity;
-  using GameFramework::EC::FightingComponent;
-  const auto startFighting = [](FightingComponent& f, Entity& other) { f.StartFighting(&other); };
-  Wire(moment, *winner.fighting, *loser.entity, startFighting);
-  Wire(moment, *loser.fighting, *winner.entity, startFighting);
-  Wire(loser.life->OnDeathEvent, *winner.fighting,
-       [](FightingComponent& f) { f.StopFighting(GameFramework::EC::AnimState::Idling, true); });
+  Call(moment, *winner.fighting, "StartFighting", *loser.entity);
+  Call(moment, *loser.fighting, "StartFighting", *winner.entity);
+  Call(loser.life->OnDeathEvent, *winner.fighting, calls::kStopFightingToIdle);
 }
 
 void Hit(Moment& moment, LifeComponent& target, float damage) {
-  Wire(moment, target, [damage](LifeComponent& life) { life.TakeDamage(damage); });
+  Call(moment, target, "TakeDamage", damage);
 }
 
 void Fire(Moment& moment, VFXComponent& shooter) {
-  Wire(moment, shooter, [](VFXComponent& effects) { effects.PlayVFX("MuzzleFlash"); });
+  Call(moment, shooter, "PlayVFX", "MuzzleFlash");
 }
 
 void Hurt(Moment& moment, const PlayerParts& player, float damage) {
   Hit(moment, *player.life, damage);
-  Wire(moment, *player.audio, [](AudioComponent& audio) { audio.PlayAudio("Hurt", false, 1.0f); });
+  Call(moment, *player.audio, "PlayAudio", "Hurt");
 }
 
 // The first level's road, in the order the run meets it: the start gate hands
@@ -242,7 +239,7 @@ void BuildLevel2(engine::World& world) {
   Hit(skirmish, *sergeant.life, 120.0f);
 
   Moment& medic = BuildEventZone(scene, "Field Hospital", 9.0f);
-  Wire(medic, *sergeant.life, [](LifeComponent& life) { life.Revive(); });
+  Call(medic, *sergeant.life, "Revive");
 }
 
 void BuildLevel3(engine::World& world, const LevelTemplates& templates) {
@@ -255,8 +252,10 @@ void BuildLevel3(engine::World& world, const LevelTemplates& templates) {
   const SoldierParts rocketeer =
       BuildRPGSoldier(scene, {"Rocketeer", {-3.0f, 0.0f, 36.0f}, 80.0f}, level.player, 30.0f, 1.0f, 25.0f);
   // The pass's floor, where the mule wanders.
-  engine::NavMesh& navigation = world.Navigation();
-  navigation.AddBox({{0.0f, 0.0f, 15.0f}, {6.0f, 0.1f, 15.0f}}, navigation.GetAreaFromName("Walkable"));
+  scene.Object("Pass Floor").Add<engine::NavMeshBox>([](engine::NavMeshBox& floor) {
+    floor.center = {0.0f, 0.0f, 15.0f};
+    floor.extents = {6.0f, 0.1f, 15.0f};
+  });
   BuildWanderer(scene, "Mule", {3.0f, 0.0f, 8.0f});
   BuildDragSwerve(scene, *level.player.object);
   // A pit across the middle of the road: only a swerve round it gets past.
@@ -264,8 +263,8 @@ void BuildLevel3(engine::World& world, const LevelTemplates& templates) {
   BuildBurningWreck(scene, {4.5f, 0.0f, 20.5f}, 13.0f, 8.0f);
   // The convoy coming down the pass halts while the player runs by and drives on once it is through.
   Caravan& convoy = BuildConvoy(scene, "Convoy", {{-6.5f, 0.0f, 20.0f}, {-6.5f, 0.0f, 24.0f}, {-6.5f, 0.0f, 28.0f}});
-  Wire(BuildEventZone(scene, "Convoy Halt", 6.0f), convoy, [](Caravan& caravan) { caravan.PauseCaravanMovement(); });
-  Wire(BuildEventZone(scene, "Convoy Clear", 27.0f), convoy, [](Caravan& caravan) { caravan.ResumeCaravanMovement(); });
+  Call(BuildEventZone(scene, "Convoy Halt", 6.0f), convoy, "PauseCaravanMovement");
+  Call(BuildEventZone(scene, "Convoy Clear", 27.0f), convoy, "ResumeCaravanMovement");
   // Before the pit, so that every run of the level takes up the rocket set.
   BuildArmoury(scene, 8.0f, *level.player.arsenal);
 

@@ -51,8 +51,7 @@ PlayerController& BuildArsenal(ObjectBuilder& player) {
 }
 
 void BuildArmoury(SceneBuilder& scene, float z, PlayerController& arsenal) {
-  builder::Wire(BuildEventZone(scene, "Armoury", z), arsenal,
-                [](PlayerController& player) { player.SetArsenal(kRocketSet); });
+  builder::Call(BuildEventZone(scene, "Armoury", z), arsenal, "SetArsenal", kRocketSet);
   ObjectBuilder rack = scene.Object("Launcher Rack").At({2.8f, 0.0f, z});
   rack.With(Solid(engine::MeshShape::Box, looks::kCrate, {0.8f, 0.9f, 1.4f}, {0.0f, 0.45f, 0.0f}));
   for (float along : {-0.4f, 0.0f, 0.4f}) {

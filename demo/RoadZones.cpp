@@ -15,7 +15,7 @@ namespace demo {
 
 using builder::ObjectBuilder;
 using builder::SceneBuilder;
-using builder::Wire;
+using builder::Call;
 
 namespace {
 
@@ -154,8 +154,8 @@ void BuildBurningWreck(SceneBuilder& scene, const engine::Vector3& position, flo
     poi.pointOfInterestInfos.push_back(std::move(in));
     poi.pointOfInterestInfos.push_back(std::move(out));
   });
-  Wire(zone.pointOfInterestInfos[0].eventToCall, fire, [](OvertimeDamager& damager) { damager.SetDoDamage(true); });
-  Wire(zone.pointOfInterestInfos[1].eventToCall, fire, [](OvertimeDamager& damager) { damager.SetDoDamage(false); });
+  Call(zone.pointOfInterestInfos[0].eventToCall, fire, "SetDoDamage", true);
+  Call(zone.pointOfInterestInfos[1].eventToCall, fire, "SetDoDamage", false);
 }
 
 }  // namespace demo

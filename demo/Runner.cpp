@@ -2,12 +2,14 @@
 
 #include "engine/core/Debug.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/serialization/FieldDeclaration.h"
 #include "flow/GameManager.h"
 #include "movement/MovementComponent.h"
 
 namespace demo {
 
 AF_REGISTER_TYPE(Runner, engine::Component, "Demo.Runner");
+AF_REGISTER_FIELDS(Runner, engine::Component);
 
 using GameFramework::GameManager;
 
@@ -47,6 +49,10 @@ void Runner::Stop() {
   movement_->EndMove();
   run_ = Run::Over;
   engine::Debug::Log(Owner().Name() + " stops at the end of the track.");
+}
+
+void Runner::DeclareFields(engine::FieldDeclaration<Runner>& fields) {
+  fields.Add("trackEnd", &Runner::trackEnd);
 }
 
 }  // namespace demo

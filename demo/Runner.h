@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 namespace GameFramework::EC {
 class MovementComponent;
@@ -15,6 +16,7 @@ namespace demo {
 
 class Runner final : public engine::Component {
  public:
+  static void DeclareFields(engine::FieldDeclaration<Runner>& fields);
   float trackEnd = 30.0f;  // world z at which the run stops
 
   void Start() override;

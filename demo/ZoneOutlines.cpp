@@ -5,12 +5,14 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 #include <array>
 
 namespace demo {
 
 AF_REGISTER_TYPE(ZoneOutlines, engine::Component, "Demo.ZoneOutlines");
+AF_REGISTER_FIELDS(ZoneOutlines, engine::Component);
 
 namespace {
 
@@ -37,6 +39,10 @@ void ZoneOutlines::OnDrawGizmos(engine::Gizmos& gizmos) {
   for (const engine::Collider* collider : colliders_) {
     if (collider->isTrigger && collider->Enabled()) DrawBox(gizmos, collider->WorldBounds());
   }
+}
+
+void ZoneOutlines::DeclareFields(engine::FieldDeclaration<ZoneOutlines>& fields) {
+  fields.Add("color", &ZoneOutlines::color);
 }
 
 }  // namespace demo

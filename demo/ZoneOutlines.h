@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/editor/GizmoDrawer.h"
 #include "engine/scene/Component.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <vector>
 
@@ -17,6 +18,7 @@ namespace demo {
 
 class ZoneOutlines final : public engine::Component, public engine::GizmoDrawer {
  public:
+  static void DeclareFields(engine::FieldDeclaration<ZoneOutlines>& fields);
   engine::Color color{1.0f, 0.85f, 0.2f, 1.0f};
 
   void OnDrawGizmos(engine::Gizmos& gizmos) override;

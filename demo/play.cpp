@@ -1,12 +1,13 @@
 // The windowed player: opens the demo in a desktop window from build scene 0
 // and plays it at the headless run's fixed frame rate until the window closes.
 //
-//   play [--record FILE] [--frames N] [--screenshot FILE] [--size WIDTHxHEIGHT]
+//   play [--record FILE] [--frames N] [--screenshot FILE] [--size WIDTHxHEIGHT] [--level FILE]
 //
 // --record writes the session's input as a recording that the headless demo
 // replays; --frames stops after N frames; --screenshot saves the last frame;
 // --size sets the window's size (540 x 960 by default, showing a screen of
-// twice that).
+// twice that); --level opens a level file (demo/levels/level1.json, say) as
+// the only build scene.
 //
 // F1 toggles the editor view: the game freezes and every gizmo of the scene
 // is drawn over it; there the pile builder's keys (S places a pile at the
@@ -31,6 +32,7 @@ struct PlayOptions {
   desktop::AppOptions app;
   int frames = 0;
   std::string screenshot;
+  std::string level;
 };
 
 bool ParseSize(const char* text, desktop::WindowOptions& window) {
@@ -55,6 +57,8 @@ bool Parse(int argc, char** argv, PlayOptions& options) {
       if (options.frames <= 0) return false;
     } else if (flag == "--screenshot") {
       options.screenshot = value;
+    } else if (flag == "--level") {
+      options.level = value;
     } else if (flag == "--size") {
       if (!ParseSize(value, options.app.window)) return false;
     } else {
@@ -72,12 +76,17 @@ int main(int argc, char** argv) {
   // The demo's screens are laid out for a 1080 x 1920 phone; half of it fits a desktop.
   options.app.screenScale = 2.0f;
   if (!Parse(argc, argv, options)) {
-    std::fprintf(stderr, "usage: play [--record FILE] [--frames N] [--screenshot FILE] [--size WIDTHxHEIGHT]\n");
+    std::fprintf(stderr,
+                 "usage: play [--record FILE] [--frames N] [--screenshot FILE] [--size WIDTHxHEIGHT] [--level FILE]\n");
     return 2;
   }
   engine::World world;
   engine::Debug::SetConsoleOutput(true);
-  demo::SetUpDemo(world);
+  if (options.level.empty()) {
+    demo::SetUpDemo(world);
+  } else {
+    demo::SetUpDemoLevel(world, options.level);
+  }
   desktop::App app(world, options.app);
   if (!app.IsOpen()) return 1;
   app.Editor().SetKeyHandler(

@@ -3,6 +3,8 @@
 // is one animator parameter named after the member: the lasting states are
 // bools (idling is all three cleared), the one-shot actions are triggers.
 
+#include "engine/serialization/EnumNames.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -30,3 +32,11 @@ constexpr std::string_view AnimStateName(AnimState state) {
 }
 
 }  // namespace GameFramework::EC
+
+AF_ENUM_NAMES(GameFramework::EC::AnimState, {GameFramework::EC::AnimState::Idling, "Idling"},
+              {GameFramework::EC::AnimState::Moving, "Moving"}, {GameFramework::EC::AnimState::Sitting, "Sitting"},
+              {GameFramework::EC::AnimState::Fighting, "Fighting"},
+              {GameFramework::EC::AnimState::DoAttack, "DoAttack"},
+              {GameFramework::EC::AnimState::TakeDamage, "TakeDamage"},
+              {GameFramework::EC::AnimState::DoVictory, "DoVictory"},
+              {GameFramework::EC::AnimState::DoDefeat, "DoDefeat"});

@@ -6,10 +6,15 @@
 #include "engine/presentation/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 namespace GameFramework::EC {
 
 AF_REGISTER_TYPE(AnimationComponent, EntityComponent, "GameFramework.EC.AnimationComponent");
+AF_REGISTER_FIELDS(AnimationComponent, EntityComponent);
+AF_REGISTER_METHOD(
+    AnimationComponent, "TransitionTrigger",
+    +[](AnimationComponent& animation, const std::string& name) { animation.TransitionTrigger(name); });
 
 void AnimationComponent::Awake() {
   EntityComponent::Awake();
@@ -119,6 +124,11 @@ void AnimationComponent::Unset(AnimState state) {
 
 void AnimationComponent::Do(AnimState state) {
   if (engine::Animator* animator = ValidAnimator(state)) animator->SetTrigger(AnimStateName(state));
+}
+
+void AnimationComponent::DeclareFields(engine::FieldDeclaration<AnimationComponent>& fields) {
+  fields.Add("possibleStates", &AnimationComponent::possibleStates);
+  fields.Add("footstepSounds", &AnimationComponent::footstepSounds);
 }
 
 }  // namespace GameFramework::EC

@@ -9,6 +9,7 @@
 #include "ec/EntityComponent.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <array>
 #include <memory>
@@ -28,6 +29,7 @@ class LifeComponent;
 
 class AnimationComponent : public EntityComponent {
  public:
+  static void DeclareFields(engine::FieldDeclaration<AnimationComponent>& fields);
   // Editor data: the states the animator has parameters for. No list means
   // every state; an empty list means none.
   std::optional<std::vector<AnimState>> possibleStates;

@@ -5,10 +5,21 @@
 #include "engine/core/Debug.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 namespace GameFramework::EC {
 
+AF_REGISTER_FIELDS(AudioData, void);
+
 AF_REGISTER_TYPE(AudioComponent, EntityComponent, "GameFramework.EC.AudioComponent");
+AF_REGISTER_FIELDS(AudioComponent, EntityComponent);
+AF_REGISTER_METHOD(
+    AudioComponent, "PlayAudio",
+    +[](AudioComponent& audio, const std::string& name) { audio.PlayAudio(std::string_view(name), false, 1.0f); });
+AF_REGISTER_METHOD(
+    AudioComponent, "StopAudio", +[](AudioComponent& audio, const std::string& name) { audio.StopAudio(name); });
+AF_REGISTER_METHOD(AudioComponent, "PlayAudioAtPoint",
+                   +[](AudioComponent& audio, const std::string& name) { audio.PlayAudioAtPoint(std::string_view(name)); });
 
 namespace {
 constexpr std::string_view kLoopingPrefix = "New Audio ";
@@ -194,5 +205,16 @@ void AudioComponent::StopAudio(std::string_view audioName) {
 }
 
 void AudioComponent::StopAudio(const AudioClipPtr& audioFile) { StopAudio(ClipName(audioFile)); }
+
+void AudioData::DeclareFields(engine::FieldDeclaration<AudioData>& fields) {
+  fields.Add("audioFile", &AudioData::audioFile);
+  fields.Add("typeOfAudio", &AudioData::typeOfAudio);
+  fields.Add("audioFileKey", &AudioData::audioFileKey);
+  fields.Add("audioIsLooping", &AudioData::audioIsLooping).ShowWhen("typeOfAudio", AudioType::Perpetual);
+}
+
+void AudioComponent::DeclareFields(engine::FieldDeclaration<AudioComponent>& fields) {
+  fields.Add("audioDataOfThisEntity", &AudioComponent::audioDataOfThisEntity);
+}
 
 }  // namespace GameFramework::EC

@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <functional>
 #include <map>
@@ -29,6 +30,7 @@ namespace GameFramework::EC {
 
 class AudioComponent : public EntityComponent {
  public:
+  static void DeclareFields(engine::FieldDeclaration<AudioComponent>& fields);
   using AudioClipPtr = std::shared_ptr<engine::AudioClip>;
   using AudioDictionary = std::map<std::string, AudioClipPtr, std::less<>>;
 

@@ -1,6 +1,9 @@
 #pragma once
 // One configured sound of an entity's AudioComponent.
 
+#include "engine/serialization/EnumNames.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +20,7 @@ enum class AudioType : std::int32_t {
 };
 
 struct AudioData {
+  static void DeclareFields(engine::FieldDeclaration<AudioData>& fields);
   std::shared_ptr<engine::AudioClip> audioFile;
   AudioType typeOfAudio = AudioType::Perpetual;
   std::string audioFileKey;     // overwritten at start with the clip's name
@@ -24,3 +28,6 @@ struct AudioData {
 };
 
 }  // namespace GameFramework::EC
+
+AF_ENUM_NAMES(GameFramework::EC::AudioType, {GameFramework::EC::AudioType::Perpetual, "Perpetual"},
+              {GameFramework::EC::AudioType::Conditional, "Conditional"});

@@ -1,12 +1,14 @@
 #include "ec/Entity.h"
 
 #include "engine/core/Debug.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 #include <string>
 
 namespace GameFramework::EC {
 
 AF_REGISTER_TYPE(Entity, engine::Component, "GameFramework.EC.Entity");
+AF_REGISTER_NO_FIELDS(Entity, engine::Component);
 
 namespace {
 std::string ShortName(engine::TypeKey type) {

@@ -2,10 +2,12 @@
 
 #include "ec/Entity.h"
 #include "engine/scene/World.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 namespace GameFramework::EC {
 
 AF_REGISTER_TYPE(EntityComponent, engine::Component, "GameFramework.EC.EntityComponent");
+AF_REGISTER_FIELDS(EntityComponent, engine::Component);
 
 void EntityComponent::Init(Entity& owner) {
   entity = owner;
@@ -27,5 +29,9 @@ engine::UpdatePhase EntityComponent::Phases() const {
 void EntityComponent::Update() { OnUpdate(engine::World::Current().GetTime().deltaTime); }
 void EntityComponent::FixedUpdate() { OnUpdate(engine::World::Current().GetTime().fixedDeltaTime); }
 void EntityComponent::LateUpdate() { OnUpdate(engine::World::Current().GetTime().deltaTime); }
+
+void EntityComponent::DeclareFields(engine::FieldDeclaration<EntityComponent>& fields) {
+  fields.Add("updateMode", &EntityComponent::updateMode);
+}
 
 }  // namespace GameFramework::EC

@@ -8,6 +8,7 @@
 #include "ec/UpdateMode.h"
 #include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <cstddef>
 #include <new>
@@ -18,6 +19,7 @@ class Entity;
 
 class EntityComponent : public engine::Component {
  public:
+  static void DeclareFields(engine::FieldDeclaration<EntityComponent>& fields);
   // Read when the component is enabled; a change takes effect at the next enable.
   UpdateMode updateMode = UpdateMode::Normal;
 

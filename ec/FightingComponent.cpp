@@ -4,10 +4,15 @@
 #include "ec/Entity.h"
 #include "ec/LifeComponent.h"
 #include "movement/MovementComponent.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 namespace GameFramework::EC {
 
 AF_REGISTER_TYPE(FightingComponent, EntityComponent, "GameFramework.EC.FightingComponent");
+AF_REGISTER_NO_FIELDS(FightingComponent, EntityComponent);
+AF_REGISTER_METHOD(
+    FightingComponent, "StartFighting",
+    +[](FightingComponent& fighter, Entity& other) { fighter.StartFighting(&other); });
 
 Entity* FightingComponent::FightingEntity() const { return fightingEntity.Get(); }
 

@@ -5,6 +5,7 @@
 #include "engine/core/StateHasher.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 #include <charconv>
 #include <cmath>
@@ -13,6 +14,12 @@
 namespace GameFramework::EC {
 
 AF_REGISTER_TYPE(LifeComponent, EntityComponent, "GameFramework.EC.LifeComponent");
+AF_REGISTER_FIELDS(LifeComponent, EntityComponent);
+AF_REGISTER_METHOD(
+    LifeComponent, "TakeDamage", +[](LifeComponent& life, float damage) { life.TakeDamage(damage); });
+AF_REGISTER_METHOD(
+    LifeComponent, "Heal", +[](LifeComponent& life, float amount) { life.Heal(amount); });
+AF_REGISTER_METHOD(LifeComponent, "Revive", +[](LifeComponent& life) { life.Revive(); });
 
 namespace {
 // The shortest text that reads back as the same float ("30", "1.5").
@@ -89,6 +96,14 @@ void LifeComponent::Revive(float newHealth, bool resetHealth) {
   }
   isAlive = true;
   onReviveDelegate.Raise();
+}
+
+void LifeComponent::DeclareFields(engine::FieldDeclaration<LifeComponent>& fields) {
+  fields.Add("health", &LifeComponent::health);
+  fields.Add("healthWarningThreshold", &LifeComponent::healthWarningThreshold);
+  fields.Add("destroyOnDeath", &LifeComponent::destroyOnDeath);
+  fields.Add("timeToDestroyAfterDeath", &LifeComponent::timeToDestroyAfterDeath).ShowWhen("destroyOnDeath", true);
+  fields.Add("OnDeathEvent", &LifeComponent::OnDeathEvent);
 }
 
 }  // namespace GameFramework::EC

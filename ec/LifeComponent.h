@@ -9,6 +9,7 @@
 #include "engine/core/EventList.h"
 #include "engine/scene/WorldEvent.h"
 #include "utility/ConditionalDisplayAttribute.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <vector>
 
@@ -22,6 +23,7 @@ class Entity;
 
 class LifeComponent : public EntityComponent {
  public:
+  static void DeclareFields(engine::FieldDeclaration<LifeComponent>& fields);
   using OnTakeDamage = engine::Event<float /*damage*/, bool /*didDie*/, DamageObjects>;
   using OnHeal = engine::Event<float /*healAmount*/, bool /*didRevive*/, bool /*didReachFullHealth*/, DamageObjects>;
   using OnRevive = engine::Event<>;

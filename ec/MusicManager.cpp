@@ -4,11 +4,13 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 #include <string>
 #include <utility>
 
 AF_REGISTER_TYPE(MusicManager, engine::Component, "MusicManager");
+AF_REGISTER_FIELDS(MusicManager, engine::Component);
 
 void MusicManager::Start() {
   source_ = GetComponent<engine::AudioSource>();
@@ -49,4 +51,9 @@ void MusicManager::SetCurrentClip(std::shared_ptr<engine::AudioClip> clip) {
   if (!source) return;
   source->clip = currentClip_;
   source->Play();
+}
+
+void MusicManager::DeclareFields(engine::FieldDeclaration<MusicManager>& fields) {
+  fields.Add("musicList", &MusicManager::musicList);
+  fields.Add("playOnAwake", &MusicManager::playOnAwake);
 }

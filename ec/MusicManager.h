@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <memory>
 #include <vector>
@@ -15,6 +16,7 @@ struct AudioClip;
 
 class MusicManager final : public engine::Component {
  public:
+  static void DeclareFields(engine::FieldDeclaration<MusicManager>& fields);
   std::vector<std::shared_ptr<engine::AudioClip>> musicList;
   // Play the first track when the component starts.
   bool playOnAwake = true;

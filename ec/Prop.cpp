@@ -8,10 +8,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "engine/scene/World.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 namespace GameFramework::EC {
 
 AF_REGISTER_TYPE(Prop, engine::Component, "GameFramework.EC.Prop");
+AF_REGISTER_FIELDS(Prop, engine::Component);
 
 void Prop::Awake() {
   const engine::Transform& transform = GetTransform();
@@ -88,6 +90,18 @@ void Prop::OnCollisionEnter(const engine::Collision& collision) {
   // One object per hit would pile up: each goes once its last particle can have died.
   const engine::ParticleMainModule& settings = impact->main;
   world.Destroy(instance, settings.startDelay + settings.duration + settings.startLifetime);
+}
+
+void Prop::DeclareFields(engine::FieldDeclaration<Prop>& fields) {
+  fields.Add("bobAmount", &Prop::bobAmount);
+  fields.Add("bobSpeed", &Prop::bobSpeed);
+  fields.Add("rotationAmount", &Prop::rotationAmount);
+  fields.Add("rotationSpeed", &Prop::rotationSpeed);
+  fields.Add("equipOffset", &Prop::equipOffset);
+  fields.Add("propUseClip", &Prop::propUseClip);
+  fields.Add("propDamageClip", &Prop::propDamageClip);
+  fields.Add("impactParticleSystemTemplate", &Prop::impactParticleSystemTemplate);
+  fields.Add("immediateUnuse", &Prop::immediateUnuse);
 }
 
 }  // namespace GameFramework::EC

@@ -9,6 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <memory>
 
@@ -21,6 +22,7 @@ namespace GameFramework::EC {
 
 class Prop : public engine::Component {
  public:
+  static void DeclareFields(engine::FieldDeclaration<Prop>& fields);
   using OnUseProp = engine::Event<>;
   using OnUnuseProp = engine::Event<>;
 

@@ -3,10 +3,12 @@
 #include "ec/Entity.h"
 #include "ec/LifeComponent.h"
 #include "engine/core/Debug.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 namespace GameFramework::EC {
 
 AF_REGISTER_TYPE(PropComponent, EntityComponent, "GameFramework.EC.PropComponent");
+AF_REGISTER_FIELDS(PropComponent, EntityComponent);
 
 void PropComponent::Awake() {
   EntityComponent::Awake();
@@ -39,6 +41,11 @@ void PropComponent::EquipProp(Prop* p, bool unequipPrevious) {
 void PropComponent::UnequipProp() {
   if (Prop* prop = equippedProp.Get()) prop->GetUnequipped();
   equippedProp.Reset();
+}
+
+void PropComponent::DeclareFields(engine::FieldDeclaration<PropComponent>& fields) {
+  fields.Add("equippedProp", &PropComponent::equippedProp);
+  fields.Add("propEquipLocation", &PropComponent::propEquipLocation);
 }
 
 }  // namespace GameFramework::EC

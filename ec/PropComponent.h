@@ -6,6 +6,7 @@
 #include "ec/Prop.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 namespace engine {
 class SceneObject;
@@ -17,6 +18,7 @@ class LifeComponent;
 
 class PropComponent : public EntityComponent {
  public:
+  static void DeclareFields(engine::FieldDeclaration<PropComponent>& fields);
   // Editor data: a prop carried from the start (none for empty hands) and the
   // attachment point (for example a hand bone).
   explicit PropComponent(Prop* equippedProp = nullptr, engine::SceneObject* propEquipLocation = nullptr)

@@ -1,6 +1,8 @@
 #pragma once
 // The engine phase in which an entity component does its per-tick work.
 
+#include "engine/serialization/EnumNames.h"
+
 #include <cstdint>
 
 namespace GameFramework::EC {
@@ -12,3 +14,6 @@ enum class UpdateMode : std::int32_t {
 };
 
 }  // namespace GameFramework::EC
+
+AF_ENUM_NAMES(GameFramework::EC::UpdateMode, {GameFramework::EC::UpdateMode::Normal, "Normal"},
+              {GameFramework::EC::UpdateMode::Fixed, "Fixed"}, {GameFramework::EC::UpdateMode::Late, "Late"});

@@ -4,10 +4,18 @@
 #include "engine/presentation/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 namespace GameFramework::EC {
 
+AF_REGISTER_FIELDS(VFXData, void);
+
 AF_REGISTER_TYPE(VFXComponent, EntityComponent, "GameFramework.EC.VFXComponent");
+AF_REGISTER_FIELDS(VFXComponent, EntityComponent);
+AF_REGISTER_METHOD(
+    VFXComponent, "PlayVFX", +[](VFXComponent& effects, const std::string& name) { effects.PlayVFX(name); });
+AF_REGISTER_METHOD(
+    VFXComponent, "StopVFX", +[](VFXComponent& effects, const std::string& name) { effects.StopVFX(name); });
 
 namespace {
 engine::ParticleSystem* RootSystem(engine::SceneObject& vFX) { return vFX.GetComponent<engine::ParticleSystem>(); }
@@ -203,5 +211,14 @@ void VFXComponent::PauseVFXWithReference(engine::SceneObject& vFX, bool shouldDe
 }
 
 void VFXComponent::StopVFXWithReference(engine::SceneObject& vFX) { Stop(vFX); }
+
+void VFXData::DeclareFields(engine::FieldDeclaration<VFXData>& fields) {
+  fields.Add("vFXFile", &VFXData::vFXFile);
+  fields.Add("vFXKey", &VFXData::vFXKey);
+}
+
+void VFXComponent::DeclareFields(engine::FieldDeclaration<VFXComponent>& fields) {
+  fields.Add("vFXDataOfThisEntity", &VFXComponent::vFXDataOfThisEntity);
+}
 
 }  // namespace GameFramework::EC

@@ -8,6 +8,7 @@
 #include "ec/VFXData.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <functional>
 #include <map>
@@ -25,6 +26,7 @@ namespace GameFramework::EC {
 
 class VFXComponent : public EntityComponent {
  public:
+  static void DeclareFields(engine::FieldDeclaration<VFXComponent>& fields);
   using VFXDictionary = std::map<std::string, engine::Ref<engine::SceneObject>, std::less<>>;
 
   // Editor data: the entity's effects.

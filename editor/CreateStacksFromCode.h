@@ -3,6 +3,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <vector>
 
@@ -12,6 +13,7 @@ class SceneObject;
 
 class CreateStacksFromCode final : public engine::Component {
  public:
+  static void DeclareFields(engine::FieldDeclaration<CreateStacksFromCode>& fields);
   std::vector<engine::Ref<engine::SceneObject>> templates;
 
   // Stack0 to Stack4 at x = -7, -3.5, 0, 3.5 and 7, five objects each

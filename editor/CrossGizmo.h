@@ -4,9 +4,11 @@
 #include "engine/editor/GizmoDrawer.h"
 #include "engine/scene/Component.h"
 #include "engine/core/Math.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 class CrossGizmo final : public engine::Component, public engine::GizmoDrawer {
  public:
+  static void DeclareFields(engine::FieldDeclaration<CrossGizmo>& fields);
   float width = 1.0f;   // editor range 0.1 to 5
   float height = 1.0f;  // editor range 0.1 to 5
   engine::Color color = engine::Color::Black();

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/editor/Gizmos.h"
 #include "engine/scene/World.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 #include <algorithm>
 #include <optional>
@@ -14,6 +15,7 @@ using engine::Color;
 using engine::Vector3;
 
 AF_REGISTER_TYPE(StackCreator, engine::Component, "StackCreator");
+AF_REGISTER_FIELDS(StackCreator, engine::Component);
 
 namespace {
 // Two outlines, so that the footprint stands out from the scene's own lines.
@@ -87,4 +89,24 @@ void StackCreator::drawStackIndicator(engine::Gizmos& gizmos, const Vector3& poi
                                   engine::Quat::AngleAxis(90.0f, engine::Vec3::Right);
   GizmoUtility::DrawSquare(gizmos, point, flat, color, width, depth, kIndicatorThickness);
   GizmoUtility::DrawCross(gizmos, point, flat, color, width * 0.5f, depth * 0.5f, kIndicatorThickness);
+}
+
+void StackCreator::DeclareFields(engine::FieldDeclaration<StackCreator>& fields) {
+  fields.Add("newParentName", &StackCreator::newParentName);
+  fields.Add("keepGrounded", &StackCreator::keepGrounded);
+  fields.Add("groundMask", &StackCreator::groundMask);
+  fields.Add("stackTemplates", &StackCreator::stackTemplates);
+  fields.Add("minStackSize", &StackCreator::minStackSize).Range(1, 100);
+  fields.Add("maxStackSize", &StackCreator::maxStackSize).Range(1, 100);
+  fields.Add("bottomObjectScale", &StackCreator::bottomObjectScale).Range(0.5, 2.0);
+  fields.Add("topObjectScale", &StackCreator::topObjectScale).Range(0.5, 2.0);
+  fields.Add("scaleVariation", &StackCreator::scaleVariation).Range(0.0, 0.5);
+  fields.Add("randomPositionOffset", &StackCreator::randomPositionOffset).Range(0.0, 0.5);
+  fields.Add("startRotationVariance", &StackCreator::startRotationVariance).Range(0.0, 180.0);
+  fields.Add("objectRotationVariance", &StackCreator::objectRotationVariance).Range(0.0, 180.0);
+  fields.Add("objectRotationOffset", &StackCreator::objectRotationOffset).Range(-180.0, 180.0);
+  fields.Add("compoundCapsuleCollider", &StackCreator::compoundCapsuleCollider);
+  fields.Add("yOffset", &StackCreator::yOffset).Range(-0.1, 0.1);
+  fields.Add("placementKey", &StackCreator::placementKey);
+  fields.Add("replacementKey", &StackCreator::replacementKey);
 }

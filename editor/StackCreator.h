@@ -3,12 +3,13 @@
 // builds one (grounded by a downward ray when asked) and can delete the last
 // one again; in the editor view it shows the pile's footprint.
 
+#include "editor/KeyCodeNames.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/editor/GizmoDrawer.h"
-#include "engine/input/KeyCode.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/Component.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ class SceneObject;
 
 class StackCreator final : public engine::Component, public engine::GizmoDrawer {
  public:
+  static void DeclareFields(engine::FieldDeclaration<StackCreator>& fields);
   // When not empty, each pile gets a new parent of this name.
   std::string newParentName = "Stack";
   bool keepGrounded = true;

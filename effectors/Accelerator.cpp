@@ -9,23 +9,15 @@
 #include "engine/scene/World.h"
 #include "movement/MovementComponent.h"
 #include "utility/SceneObjectExtensions.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 AF_REGISTER_TYPE(Accelerator, engine::Component, "Accelerator");
+AF_REGISTER_FIELDS(Accelerator, engine::Component);
 
 using GameFramework::EC::LifeComponent;
 using GameFramework::Effectors::EffectorType;
 using GameFramework::Effectors::RelativeChange;
 using GameFramework::EC::MovementComponent;
-using GameFramework::Utility::ConditionalDisplayAttribute;
-
-const std::vector<GameFramework::Utility::ConditionalField>& Accelerator::FieldConditions() {
-  static const std::vector<GameFramework::Utility::ConditionalField> conditions{
-      {"addingFactor", ConditionalDisplayAttribute("isAdder", true)},
-      {"multiplyingFactor", ConditionalDisplayAttribute("isMultiplier", true)},
-      {"effectCountdown", ConditionalDisplayAttribute("enableCountdown", true)},
-  };
-  return conditions;
-}
 
 void Accelerator::OnCollisionEnter(const engine::Collision& collision) { AcceleratePlayer(*collision.collider); }
 
@@ -82,4 +74,15 @@ engine::Routine Accelerator::Protection(engine::Ref<engine::SceneObject> target)
   const engine::Ref<LifeComponent> shielded(life);
   co_await engine::Seconds(effectCountdown);
   if (LifeComponent* live = shielded.Get()) live->SetCanTakeDamage(true);
+}
+
+void Accelerator::DeclareFields(engine::FieldDeclaration<Accelerator>& fields) {
+  fields.Add("acceleratorCategory", &Accelerator::acceleratorCategory);
+  fields.Add("isAdder", &Accelerator::isAdder);
+  fields.Add("addingFactor", &Accelerator::addingFactor).Range(0.1, 1000.0).ShowWhen("isAdder", true);
+  fields.Add("isMultiplier", &Accelerator::isMultiplier);
+  fields.Add("multiplyingFactor", &Accelerator::multiplyingFactor).Range(1.0, 2.0).ShowWhen("isMultiplier", true);
+  fields.Add("enableCountdown", &Accelerator::enableCountdown);
+  fields.Add("effectCountdown", &Accelerator::effectCountdown).Range(0.1, 5.0).ShowWhen("enableCountdown", true);
+  fields.Add("destroysUponCollision", &Accelerator::destroysUponCollision);
 }

@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
-#include "utility/ConditionalDisplayAttribute.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <cstdint>
 #include <optional>
@@ -23,6 +23,7 @@ struct Collision;
 
 class Accelerator final : public engine::Component {
  public:
+  static void DeclareFields(engine::FieldDeclaration<Accelerator>& fields);
   AcceleratorType acceleratorCategory = AcceleratorType::Speed;
   // Adds addingFactor; takes precedence over isMultiplier.
   bool isAdder = false;
@@ -40,8 +41,6 @@ class Accelerator final : public engine::Component {
   void OnTriggerEnter(engine::Collider& other) override { AcceleratePlayer(other); }
   void OnCollisionEnter(const engine::Collision& collision) override;
 
-  // For the editor: the fields shown only under a condition.
-  static const std::vector<GameFramework::Utility::ConditionalField>& FieldConditions();
 
  private:
   void AcceleratePlayer(engine::Collider& other);

@@ -6,25 +6,17 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/GameManager.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 namespace GameFramework::Effectors {
 
 AF_REGISTER_TYPE(BaseEffectorProperty, engine::Component, "GameFramework.Effectors.BaseEffectorProperty");
+AF_REGISTER_FIELDS(BaseEffectorProperty, engine::Component);
 
 namespace {
 // Contacts of one kind a property accepts in its lifetime (stays are not counted).
 constexpr std::int32_t kAcceptedContacts = 2;
 }  // namespace
-
-const std::vector<Utility::ConditionalField>& BaseEffectorProperty::FieldConditions() {
-  using Utility::ConditionalDisplayAttribute;
-  static const std::vector<Utility::ConditionalField> conditions{
-      {"effectCountdown", ConditionalDisplayAttribute("hasEffectCountdown", true)},
-      {"targetTag", ConditionalDisplayAttribute("haveTargetObject", false)},
-      {"targetObject", ConditionalDisplayAttribute("haveTargetObject", true)},
-  };
-  return conditions;
-}
 
 void BaseEffectorProperty::Awake() { VerifyTarget(); }
 
@@ -66,6 +58,16 @@ void BaseEffectorProperty::ModifyProperty(engine::Collider& other, TriggerType t
 
 void BaseEffectorProperty::StartPersistent(engine::Routine routine) {
   GameManager::StartPersistentRoutine(std::move(routine));
+}
+
+void BaseEffectorProperty::DeclareFields(engine::FieldDeclaration<BaseEffectorProperty>& fields) {
+  fields.Add("hasEffectCountdown", &BaseEffectorProperty::hasEffectCountdown);
+  fields.Add("effectCountdown", &BaseEffectorProperty::effectCountdown).ShowWhen("hasEffectCountdown", true);
+  fields.Add("haveTargetObject", &BaseEffectorProperty::haveTargetObject);
+  fields.Add("targetTag", &BaseEffectorProperty::targetTag).ShowWhen("haveTargetObject", false);
+  fields.Add("targetObject", &BaseEffectorProperty::targetObject).ShowWhen("haveTargetObject", true);
+  fields.Add("numberOfEnterCollisions", &BaseEffectorProperty::numberOfEnterCollisions);
+  fields.Add("numberOfExitCollisions", &BaseEffectorProperty::numberOfExitCollisions);
 }
 
 }  // namespace GameFramework::Effectors

@@ -11,7 +11,7 @@
 #include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 #include "flow/TriggerType.h"
-#include "utility/ConditionalDisplayAttribute.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <cstdint>
 #include <optional>
@@ -28,6 +28,7 @@ class Effector;
 
 class BaseEffectorProperty : public engine::Component {
  public:
+  static void DeclareFields(engine::FieldDeclaration<BaseEffectorProperty>& fields);
   // The effect lasts effectCountdown seconds of game time and is then undone.
   bool hasEffectCountdown = false;
   float effectCountdown = 1.5f;  // seconds; also feeds the zone's removal delay
@@ -46,8 +47,6 @@ class BaseEffectorProperty : public engine::Component {
 
   void Awake() override;
 
-  // For the editor: the fields shown only under a condition.
-  static const std::vector<Utility::ConditionalField>& FieldConditions();
 
  protected:
   // The effect, for a contact that passed the target test and the limits.

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -13,6 +14,7 @@
 namespace GameFramework::Effectors {
 
 AF_REGISTER_TYPE(ColorChanger, BaseEffectorProperty, "GameFramework.Effectors.ColorChanger");
+AF_REGISTER_FIELDS(ColorChanger, BaseEffectorProperty);
 
 namespace {
 struct Paint {
@@ -59,6 +61,12 @@ engine::Routine ColorChanger::ColorModifier(engine::Collider& other) const {
         };
       },
       Timing());
+}
+
+void ColorChanger::DeclareFields(engine::FieldDeclaration<ColorChanger>& fields) {
+  fields.Add("shouldChangeMaterial", &ColorChanger::shouldChangeMaterial);
+  fields.Add("switchingColor", &ColorChanger::switchingColor).ShowWhen("shouldChangeMaterial", false);
+  fields.Add("switchingMaterial", &ColorChanger::switchingMaterial).ShowWhen("shouldChangeMaterial", true);
 }
 
 }  // namespace GameFramework::Effectors

@@ -7,6 +7,7 @@
 
 #include "effectors/BaseEffectorProperty.h"
 #include "engine/core/Math.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <memory>
 
@@ -18,6 +19,7 @@ namespace GameFramework::Effectors {
 
 class ColorChanger final : public BaseEffectorProperty {
  public:
+  static void DeclareFields(engine::FieldDeclaration<ColorChanger>& fields);
   bool shouldChangeMaterial = false;                    // swap materials (true) or recolour them
   engine::Color switchingColor = engine::Color::Clear();  // without shouldChangeMaterial
   std::shared_ptr<engine::Material> switchingMaterial;  // with shouldChangeMaterial; may be none

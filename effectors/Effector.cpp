@@ -6,29 +6,19 @@
 #include "engine/physics/Collision.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 #include <algorithm>
 
 namespace GameFramework::Effectors {
 
 AF_REGISTER_TYPE(Effector, engine::Component, "GameFramework.Effectors.Effector");
+AF_REGISTER_FIELDS(Effector, engine::Component);
 
 namespace {
 // The removal waits for the longest effect, and a little more.
 constexpr float kDestructionMargin = 0.1f;
 }  // namespace
-
-const std::vector<Utility::ConditionalField>& Effector::FieldConditions() {
-  using Utility::ConditionalDisplayAttribute;
-  static const std::vector<Utility::ConditionalField> conditions{
-      {"targetTag", ConditionalDisplayAttribute("haveTargetObject", false)},
-      {"targetObject", ConditionalDisplayAttribute("haveTargetObject", true)},
-      {"enterDestructionTimeManually", ConditionalDisplayAttribute("destroysSelfUponCollision", true)},
-      {"destructionTime", ConditionalDisplayAttribute("enterDestructionTimeManually", true)},
-      {"hideBeforeDestroy", ConditionalDisplayAttribute("destroysSelfUponCollision", true)},
-  };
-  return conditions;
-}
 
 void Effector::Awake() {
   std::vector<BaseEffectorProperty*> properties;
@@ -79,6 +69,19 @@ void Effector::HandleTrigger(engine::Collider& other, TriggerType triggerType) {
   if (!destroysSelfUponCollision || !IsLive()) return;
   if (hideBeforeDestroy) Owner().SetActive(false);
   Owner().GetWorld().Destroy(Owner(), destructionTime);
+}
+
+void Effector::DeclareFields(engine::FieldDeclaration<Effector>& fields) {
+  fields.Add("triggerTypes", &Effector::triggerTypes);
+  fields.Add("effectorProperties", &Effector::effectorProperties);
+  fields.Add("haveTargetObject", &Effector::haveTargetObject);
+  fields.Add("targetTag", &Effector::targetTag).ShowWhen("haveTargetObject", false);
+  fields.Add("targetObject", &Effector::targetObject).ShowWhen("haveTargetObject", true);
+  fields.Add("destroysSelfUponCollision", &Effector::destroysSelfUponCollision);
+  fields.Add("enterDestructionTimeManually", &Effector::enterDestructionTimeManually)
+      .ShowWhen("destroysSelfUponCollision", true);
+  fields.Add("destructionTime", &Effector::destructionTime).ShowWhen("enterDestructionTimeManually", true);
+  fields.Add("hideBeforeDestroy", &Effector::hideBeforeDestroy).ShowWhen("destroysSelfUponCollision", true);
 }
 
 }  // namespace GameFramework::Effectors

@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "flow/TriggerType.h"
-#include "utility/ConditionalDisplayAttribute.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <optional>
 #include <string>
@@ -24,6 +24,7 @@ class BaseEffectorProperty;
 
 class Effector final : public engine::Component {
  public:
+  static void DeclareFields(engine::FieldDeclaration<Effector>& fields);
   // Contact kinds the zone reacts to; left empty, Enter only (set when created).
   std::vector<TriggerType> triggerTypes;
   // Editor-side choice of property classes; not read at run time.
@@ -55,8 +56,6 @@ class Effector final : public engine::Component {
   void OnCollisionStay(const engine::Collision& collision) override;
   void OnCollisionExit(const engine::Collision& collision) override;
 
-  // For the editor: the fields shown only under a condition.
-  static const std::vector<Utility::ConditionalField>& FieldConditions();
 
  private:
   void HandleTrigger(engine::Collider& other, TriggerType triggerType);

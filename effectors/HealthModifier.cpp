@@ -3,10 +3,12 @@
 #include "ec/LifeComponent.h"
 #include "engine/physics/Collider.h"
 #include "utility/SceneObjectExtensions.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 namespace GameFramework::Effectors {
 
 AF_REGISTER_TYPE(HealthModifier, BaseEffectorProperty, "GameFramework.Effectors.HealthModifier");
+AF_REGISTER_FIELDS(HealthModifier, BaseEffectorProperty);
 
 void HealthModifier::OnModifyProperty(engine::Collider& other) { StartPersistent(HealthModify(other)); }
 
@@ -40,6 +42,11 @@ engine::Routine HealthModifier::HealthModify(engine::Collider& other) const {
         };
       },
       Timing());
+}
+
+void HealthModifier::DeclareFields(engine::FieldDeclaration<HealthModifier>& fields) {
+  fields.Add("effectorType", &HealthModifier::effectorType);
+  fields.Add("modificationAmount", &HealthModifier::modificationAmount);
 }
 
 }  // namespace GameFramework::Effectors

@@ -6,11 +6,13 @@
 
 #include "effectors/BaseEffectorProperty.h"
 #include "effectors/EffectorType.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 namespace GameFramework::Effectors {
 
 class HealthModifier final : public BaseEffectorProperty {
  public:
+  static void DeclareFields(engine::FieldDeclaration<HealthModifier>& fields);
   EffectorType effectorType = EffectorType::PositiveEffect;
   float modificationAmount = 10.0f;  // health points healed or taken
 

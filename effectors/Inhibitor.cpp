@@ -9,22 +9,15 @@
 #include "engine/scene/World.h"
 #include "flow/GameManager.h"
 #include "movement/MovementComponent.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 AF_REGISTER_TYPE(Inhibitor, engine::Component, "Inhibitor");
+AF_REGISTER_FIELDS(Inhibitor, engine::Component);
 
 using GameFramework::GameManager;
 using GameFramework::EC::Entity;
 using GameFramework::EC::LifeComponent;
 using GameFramework::EC::MovementComponent;
-using GameFramework::Utility::ConditionalDisplayAttribute;
-
-const std::vector<GameFramework::Utility::ConditionalField>& Inhibitor::FieldConditions() {
-  static const std::vector<GameFramework::Utility::ConditionalField> conditions{
-      {"damageAmount", ConditionalDisplayAttribute("isDamager", true)},
-      {"stunTime", ConditionalDisplayAttribute("isStunner", true)},
-  };
-  return conditions;
-}
 
 void Inhibitor::OnCollisionEnter(const engine::Collision& collision) { InhibitPlayer(*collision.collider); }
 
@@ -71,4 +64,13 @@ engine::Routine Inhibitor::Stun(engine::Ref<MovementComponent> movement) {
   movement->PauseMove();
   co_await engine::Seconds(stunTime);
   if (MovementComponent* live = movement.Get()) live->ResumeMove();
+}
+
+void Inhibitor::DeclareFields(engine::FieldDeclaration<Inhibitor>& fields) {
+  fields.Add("inhibitorCategory", &Inhibitor::inhibitorCategory);
+  fields.Add("isDamager", &Inhibitor::isDamager);
+  fields.Add("damageAmount", &Inhibitor::damageAmount).ShowWhen("isDamager", true);
+  fields.Add("isStunner", &Inhibitor::isStunner);
+  fields.Add("stunTime", &Inhibitor::stunTime).ShowWhen("isStunner", true);
+  fields.Add("destroysUponCollision", &Inhibitor::destroysUponCollision);
 }

@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
-#include "utility/ConditionalDisplayAttribute.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <cstdint>
 #include <vector>
@@ -25,6 +25,7 @@ class MovementComponent;
 
 class Inhibitor final : public engine::Component {
  public:
+  static void DeclareFields(engine::FieldDeclaration<Inhibitor>& fields);
   InhibitorType inhibitorCategory = InhibitorType::Fall;
   // Editor group "Damaging Properties".
   bool isDamager = false;
@@ -41,8 +42,6 @@ class Inhibitor final : public engine::Component {
   void OnTriggerEnter(engine::Collider& other) override { InhibitPlayer(other); }
   void OnCollisionEnter(const engine::Collision& collision) override;
 
-  // For the editor: the fields shown only under a condition.
-  static const std::vector<GameFramework::Utility::ConditionalField>& FieldConditions();
 
  private:
   void InhibitPlayer(engine::Collider& other);

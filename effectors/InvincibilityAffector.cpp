@@ -3,10 +3,12 @@
 #include "ec/LifeComponent.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 namespace GameFramework::Effectors {
 
 AF_REGISTER_TYPE(InvincibilityAffector, BaseEffectorProperty, "GameFramework.Effectors.InvincibilityAffector");
+AF_REGISTER_FIELDS(InvincibilityAffector, BaseEffectorProperty);
 
 void InvincibilityAffector::OnModifyProperty(engine::Collider& other) { StartPersistent(ProtectionModifier(other)); }
 
@@ -22,6 +24,10 @@ engine::Routine InvincibilityAffector::ProtectionModifier(engine::Collider& othe
         };
       },
       Timing());
+}
+
+void InvincibilityAffector::DeclareFields(engine::FieldDeclaration<InvincibilityAffector>& fields) {
+  fields.Add("effectorType", &InvincibilityAffector::effectorType);
 }
 
 }  // namespace GameFramework::Effectors

@@ -6,11 +6,13 @@
 
 #include "effectors/BaseEffectorProperty.h"
 #include "effectors/EffectorType.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 namespace GameFramework::Effectors {
 
 class InvincibilityAffector final : public BaseEffectorProperty {
  public:
+  static void DeclareFields(engine::FieldDeclaration<InvincibilityAffector>& fields);
   EffectorType effectorType = EffectorType::PositiveEffect;
 
  protected:

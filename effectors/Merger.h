@@ -5,6 +5,7 @@
 
 #include "effectors/BaseEffectorProperty.h"
 #include "effectors/EffectorType.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace GameFramework::Effectors {
 
 class Merger final : public BaseEffectorProperty {
  public:
+  static void DeclareFields(engine::FieldDeclaration<Merger>& fields);
   // Declared for the levels; nothing reads them yet.
   EffectorType effectorType = EffectorType::PositiveEffect;
   std::vector<engine::Ref<engine::SceneObject>> objectsAllowedToBeMerged;

@@ -3,10 +3,12 @@
 #include "effectors/RelativeChange.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 namespace GameFramework::Effectors {
 
 AF_REGISTER_TYPE(SizeModifier, BaseEffectorProperty, "GameFramework.Effectors.SizeModifier");
+AF_REGISTER_FIELDS(SizeModifier, BaseEffectorProperty);
 
 void SizeModifier::OnModifyProperty(engine::Collider& other) { StartPersistent(SizeModify(other)); }
 
@@ -26,6 +28,13 @@ engine::Routine SizeModifier::SizeModify(engine::Collider& other) const {
         };
       },
       Timing());
+}
+
+void SizeModifier::DeclareFields(engine::FieldDeclaration<SizeModifier>& fields) {
+  fields.Add("effectorType", &SizeModifier::effectorType);
+  fields.Add("isAdder", &SizeModifier::isAdder);
+  fields.Add("addingFactor", &SizeModifier::addingFactor).ShowWhen("isAdder", true);
+  fields.Add("multiplyingFactor", &SizeModifier::multiplyingFactor).ShowWhen("isAdder", false);
 }
 
 }  // namespace GameFramework::Effectors

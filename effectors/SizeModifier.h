@@ -5,11 +5,13 @@
 
 #include "effectors/BaseEffectorProperty.h"
 #include "effectors/EffectorType.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 namespace GameFramework::Effectors {
 
 class SizeModifier final : public BaseEffectorProperty {
  public:
+  static void DeclareFields(engine::FieldDeclaration<SizeModifier>& fields);
   EffectorType effectorType = EffectorType::PositiveEffect;
   bool isAdder = true;             // add to the scale (true) or multiply it
   float addingFactor = 100.0f;     // with isAdder

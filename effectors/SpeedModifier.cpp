@@ -4,10 +4,12 @@
 #include "engine/physics/Collider.h"
 #include "movement/MovementComponent.h"
 #include "utility/SceneObjectExtensions.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 namespace GameFramework::Effectors {
 
 AF_REGISTER_TYPE(SpeedModifier, BaseEffectorProperty, "GameFramework.Effectors.SpeedModifier");
+AF_REGISTER_FIELDS(SpeedModifier, BaseEffectorProperty);
 
 void SpeedModifier::OnModifyProperty(engine::Collider& other) { StartPersistent(SpeedModify(other)); }
 
@@ -28,6 +30,13 @@ engine::Routine SpeedModifier::SpeedModify(engine::Collider& other) const {
         };
       },
       Timing());
+}
+
+void SpeedModifier::DeclareFields(engine::FieldDeclaration<SpeedModifier>& fields) {
+  fields.Add("effectorType", &SpeedModifier::effectorType);
+  fields.Add("isAdder", &SpeedModifier::isAdder);
+  fields.Add("addingFactor", &SpeedModifier::addingFactor).ShowWhen("isAdder", true);
+  fields.Add("multiplyingFactor", &SpeedModifier::multiplyingFactor).ShowWhen("isAdder", false);
 }
 
 }  // namespace GameFramework::Effectors

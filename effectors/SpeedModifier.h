@@ -5,11 +5,13 @@
 
 #include "effectors/BaseEffectorProperty.h"
 #include "effectors/EffectorType.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 namespace GameFramework::Effectors {
 
 class SpeedModifier final : public BaseEffectorProperty {
  public:
+  static void DeclareFields(engine::FieldDeclaration<SpeedModifier>& fields);
   EffectorType effectorType = EffectorType::PositiveEffect;
   bool isAdder = true;             // add to the speed (true) or multiply the speed modifier
   float addingFactor = 100.0f;     // with isAdder

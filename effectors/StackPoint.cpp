@@ -3,17 +3,12 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 namespace GameFramework::Effectors {
 
 AF_REGISTER_TYPE(StackPoint, engine::Component, "GameFramework.Effectors.StackPoint");
-
-const std::vector<Utility::ConditionalField>& StackPoint::FieldConditions() {
-  static const std::vector<Utility::ConditionalField> conditions{
-      {"stackSize", Utility::ConditionalDisplayAttribute("stackHasFiniteSize", true)},
-  };
-  return conditions;
-}
+AF_REGISTER_FIELDS(StackPoint, engine::Component);
 
 engine::Vector3 StackPoint::GetStackBounds() const {
   engine::Vector3 bounds{0.0f};
@@ -24,6 +19,15 @@ engine::Vector3 StackPoint::GetStackBounds() const {
     }
   }
   return bounds;
+}
+
+void StackPoint::DeclareFields(engine::FieldDeclaration<StackPoint>& fields) {
+  fields.Add("stackDirection", &StackPoint::stackDirection);
+  fields.Add("stackOffset", &StackPoint::stackOffset);
+  fields.Add("stackHasFiniteSize", &StackPoint::stackHasFiniteSize);
+  fields.Add("stackSize", &StackPoint::stackSize).ShowWhen("stackHasFiniteSize", true);
+  fields.Add("stackPileCount", &StackPoint::stackPileCount);
+  fields.Add("stackIsComplete", &StackPoint::stackIsComplete);
 }
 
 }  // namespace GameFramework::Effectors

@@ -6,7 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
-#include "utility/ConditionalDisplayAttribute.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <cstdint>
 #include <vector>
@@ -15,6 +15,7 @@ namespace GameFramework::Effectors {
 
 class StackPoint final : public engine::Component {
  public:
+  static void DeclareFields(engine::FieldDeclaration<StackPoint>& fields);
   engine::Vector3 stackDirection{0.0f};  // per-axis weight of the pile's growth, (0, 1, 0) piles upwards
   engine::Vector3 stackOffset{0.0f};     // added to the local position of every object placed here
   bool stackHasFiniteSize = true;
@@ -35,7 +36,6 @@ class StackPoint final : public engine::Component {
   // renderer adds nothing.
   engine::Vector3 GetStackBounds() const;
 
-  static const std::vector<GameFramework::Utility::ConditionalField>& FieldConditions();
 
  private:
   std::int32_t stackPileCount = 0;  // counted for finite anchors only

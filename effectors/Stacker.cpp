@@ -5,10 +5,12 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 namespace GameFramework::Effectors {
 
 AF_REGISTER_TYPE(Stacker, BaseEffectorProperty, "GameFramework.Effectors.Stacker");
+AF_REGISTER_FIELDS(Stacker, BaseEffectorProperty);
 
 namespace {
 engine::Vector3 RendererSize(const engine::SceneObject& object) {
@@ -74,6 +76,14 @@ bool Stacker::Stack() {
   }
   stacked = true;
   return true;
+}
+
+void Stacker::DeclareFields(engine::FieldDeclaration<Stacker>& fields) {
+  fields.Add("stackPoints", &Stacker::stackPoints);
+  fields.Add("rotationAfterStacking", &Stacker::rotationAfterStacking);
+  fields.Add("scaleAfterStacking", &Stacker::scaleAfterStacking);
+  fields.Add("nextStackUponCompletionOfPreviousOnly", &Stacker::nextStackUponCompletionOfPreviousOnly);
+  fields.Add("currentStack", &Stacker::currentStack);
 }
 
 }  // namespace GameFramework::Effectors

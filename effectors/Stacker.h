@@ -9,6 +9,7 @@
 #include "effectors/StackPoint.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,6 +19,7 @@ namespace GameFramework::Effectors {
 
 class Stacker final : public BaseEffectorProperty {
  public:
+  static void DeclareFields(engine::FieldDeclaration<Stacker>& fields);
   std::optional<std::vector<engine::Ref<StackPoint>>> stackPoints;  // none: not set up
   engine::Vector3 rotationAfterStacking{0.0f};  // local Euler angles on the anchor
   engine::Vector3 scaleAfterStacking{0.0f};     // local scale on the anchor

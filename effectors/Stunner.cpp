@@ -3,10 +3,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "movement/MovementComponent.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 namespace GameFramework::Effectors {
 
 AF_REGISTER_TYPE(Stunner, BaseEffectorProperty, "GameFramework.Effectors.Stunner");
+AF_REGISTER_NO_FIELDS(Stunner, BaseEffectorProperty);
 
 void Stunner::OnModifyProperty(engine::Collider& other) { StartPersistent(Stun(other)); }
 

@@ -3,12 +3,14 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 #include <vector>
 
 namespace GameFramework::Effectors {
 
 AF_REGISTER_TYPE(Transformer, BaseEffectorProperty, "GameFramework.Effectors.Transformer");
+AF_REGISTER_FIELDS(Transformer, BaseEffectorProperty);
 
 namespace {
 using engine::Ref;
@@ -86,13 +88,6 @@ void Undo(const Change& change) {
 }
 }  // namespace
 
-const std::vector<Utility::ConditionalField>& Transformer::FieldConditions() {
-  static const std::vector<Utility::ConditionalField> conditions{
-      {"setOtherChildObjectsInactive", Utility::ConditionalDisplayAttribute("removeOtherChildObjects", false)},
-  };
-  return conditions;
-}
-
 void Transformer::OnModifyProperty(engine::Collider& other) { StartPersistent(Transformation(other)); }
 
 engine::Routine Transformer::Transformation(engine::Collider& other) const {
@@ -109,6 +104,14 @@ engine::Routine Transformer::Transformation(engine::Collider& other) const {
         return [change = std::move(change)] { Undo(change); };
       },
       Timing());
+}
+
+void Transformer::DeclareFields(engine::FieldDeclaration<Transformer>& fields) {
+  fields.Add("changeObject", &Transformer::changeObject);
+  fields.Add("instantiateChangeObject", &Transformer::instantiateChangeObject);
+  fields.Add("removeOtherChildObjects", &Transformer::removeOtherChildObjects);
+  fields.Add("setOtherChildObjectsInactive", &Transformer::setOtherChildObjectsInactive)
+      .ShowWhen("removeOtherChildObjects", false);
 }
 
 }  // namespace GameFramework::Effectors

@@ -8,18 +8,19 @@
 
 #include "effectors/BaseEffectorProperty.h"
 #include "engine/core/Ref.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 namespace GameFramework::Effectors {
 
 class Transformer final : public BaseEffectorProperty {
  public:
+  static void DeclareFields(engine::FieldDeclaration<Transformer>& fields);
   // A template (copied when instantiateChangeObject) or a scene object (switched on).
   engine::Ref<engine::SceneObject> changeObject;
   bool instantiateChangeObject = false;
   bool removeOtherChildObjects = false;
   bool setOtherChildObjectsInactive = false;  // when not removing
 
-  static const std::vector<Utility::ConditionalField>& FieldConditions();
 
  protected:
   void OnModifyProperty(engine::Collider& other) override;

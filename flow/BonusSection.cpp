@@ -7,12 +7,14 @@
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
 #include "ui/UIManager.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 #include <algorithm>
 
 namespace GameFramework {
 
 AF_REGISTER_TYPE(BonusSection, engine::Component, "GameFramework.BonusSection");
+AF_REGISTER_FIELDS(BonusSection, engine::Component);
 
 void BonusSection::CheckSections(int levelNumber) {
   switch (orderOfApperanceOfBonusSections) {
@@ -69,6 +71,14 @@ void BonusSection::CreateRewardMultiplierBoard() {
 void BonusSection::KeyChestFunctionality() {
   LevelManager* level = GameManager::Level();
   if (UI::UIManager* ui = level ? level->UI() : nullptr) ui->needTreasureCanvasAtEndOfLevel = true;
+}
+
+void BonusSection::DeclareFields(engine::FieldDeclaration<BonusSection>& fields) {
+  fields.Add("orderOfApperanceOfBonusSections", &BonusSection::orderOfApperanceOfBonusSections);
+  fields.Add("informationOnBonusSections", &BonusSection::informationOnBonusSections);
+  fields.Add("rewardMultiplierBoard", &BonusSection::rewardMultiplierBoard);
+  fields.Add("rewardMultiplierBoardTransform", &BonusSection::rewardMultiplierBoardTransform);
+  fields.Add("turnOffSequentialWarning", &BonusSection::turnOffSequentialWarning);
 }
 
 }  // namespace GameFramework

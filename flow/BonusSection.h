@@ -7,6 +7,8 @@
 #include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
 #include "flow/BonusSectionInformation.h"
+#include "engine/serialization/EnumNames.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <cstdint>
 #include <vector>
@@ -22,6 +24,7 @@ enum class BonusSectionOrder : std::int32_t { Sequential = 0, Random = 1 };
 
 class BonusSection final : public engine::Component {
  public:
+  static void DeclareFields(engine::FieldDeclaration<BonusSection>& fields);
   BonusSectionOrder orderOfApperanceOfBonusSections = BonusSectionOrder::Sequential;
   std::vector<BonusSectionInformation> informationOnBonusSections;
   // Template of the reward-multiplier board.
@@ -42,3 +45,6 @@ class BonusSection final : public engine::Component {
 };
 
 }  // namespace GameFramework
+
+AF_ENUM_NAMES(GameFramework::BonusSectionOrder, {GameFramework::BonusSectionOrder::Sequential, "Sequential"},
+              {GameFramework::BonusSectionOrder::Random, "Random"});

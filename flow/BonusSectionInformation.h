@@ -1,6 +1,9 @@
 #pragma once
 // One entry of the bonus-section list: what the bonus is and when it is due.
 
+#include "engine/serialization/EnumNames.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
+
 #include <cstdint>
 
 namespace GameFramework {
@@ -18,6 +21,7 @@ enum class BonusSectionPlacement : std::int32_t {
 };
 
 struct BonusSectionInformation {
+  static void DeclareFields(engine::FieldDeclaration<BonusSectionInformation>& fields);
   BonusSectionType typeOfBonusSection = BonusSectionType::RewardMultiplierBoard;
   BonusSectionPlacement placementOfBonusSection = BonusSectionPlacement::EndOfEveryLevel;
   int durationBetweenLevels = 3;
@@ -29,3 +33,13 @@ struct BonusSectionInformation {
 };
 
 }  // namespace GameFramework
+
+AF_ENUM_NAMES(GameFramework::BonusSectionType,
+              {GameFramework::BonusSectionType::RewardMultiplierBoard, "RewardMultiplierBoard"},
+              {GameFramework::BonusSectionType::SeparateChallenge, "SeparateChallenge"},
+              {GameFramework::BonusSectionType::ThreeKeysAndAChest, "ThreeKeysAndAChest"},
+              {GameFramework::BonusSectionType::GradualUnlockable, "GradualUnlockable"});
+
+AF_ENUM_NAMES(GameFramework::BonusSectionPlacement,
+              {GameFramework::BonusSectionPlacement::EndOfEveryLevel, "EndOfEveryLevel"},
+              {GameFramework::BonusSectionPlacement::AfterCertainNumberOfLevels, "AfterCertainNumberOfLevels"});

@@ -6,10 +6,14 @@
 #include "engine/scene/Transform.h"
 #include "flow/PointOfInterest.h"
 #include "utility/SceneObjectExtensions.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 namespace GameFramework {
 
 AF_REGISTER_TYPE(Checkpoint, engine::Component, "GameFramework.Checkpoint");
+AF_REGISTER_FIELDS(Checkpoint, engine::Component);
+AF_REGISTER_METHOD(Checkpoint, "ActivateCheckpoint", &Checkpoint::ActivateCheckpoint);
+AF_REGISTER_METHOD(Checkpoint, "DeactivateCheckpoint", &Checkpoint::DeactivateCheckpoint);
 
 Checkpoint* Checkpoint::ActivatedCheckpoint() {
   Checkpoint* checkpoint = activated.Get();
@@ -42,6 +46,11 @@ bool Checkpoint::Respawn(engine::SceneObject& go) {
   transform.SetLocalScale(point->LocalScale());
   if (auto* life = Utility::SceneObjectExtensions::GetEntityComponent<EC::LifeComponent>(&go)) life->Revive();
   return true;
+}
+
+void Checkpoint::DeclareFields(engine::FieldDeclaration<Checkpoint>& fields) {
+  fields.Add("checkpointRespawnTransform", &Checkpoint::checkpointRespawnTransform);
+  fields.Add("connectedPOI", &Checkpoint::connectedPOI);
 }
 
 }  // namespace GameFramework

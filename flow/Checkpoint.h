@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/WorldValue.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 namespace engine {
 class SceneObject;
@@ -26,6 +27,7 @@ class Checkpoint final : public engine::Component {
   };
 
  public:
+  static void DeclareFields(engine::FieldDeclaration<Checkpoint>& fields);
   // Position, rotation and scale given to the respawned player.
   engine::Ref<engine::Transform> checkpointRespawnTransform;
   // The zone whose contacts activate this checkpoint.

@@ -9,12 +9,20 @@
 #include "flow/LevelManager.h"
 #include "flow/PlayerController.h"
 #include "ui/UIManager.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 #include <string>
 
 namespace GameFramework {
 
 AF_REGISTER_TYPE(GameManager, engine::Component, "GameFramework.GameManager");
+AF_REGISTER_FIELDS(GameManager, engine::Component);
+// The game state is the run's: a call on any game manager acts on it.
+AF_REGISTER_METHOD(GameManager, "StartGame", +[](GameManager&) { GameManager::StartGame(); });
+AF_REGISTER_METHOD(
+    GameManager, "EndGame", +[](GameManager&, bool wasLevelComplete) { GameManager::EndGame(wasLevelComplete); });
+AF_REGISTER_METHOD(GameManager, "PauseGame", +[](GameManager&) { GameManager::PauseGame(); });
+AF_REGISTER_METHOD(GameManager, "ResumeGame", +[](GameManager&) { GameManager::ResumeGame(); });
 
 void GameManager::Awake() {
   // Each reload of scene 0 brings a second game manager, which removes itself.
@@ -91,6 +99,11 @@ void GameManager::ResumeGame() {
 engine::RoutineHandle GameManager::StartPersistentRoutine(engine::Routine routine) {
   GameManager* live = instance.Get();
   return live ? live->StartRoutine(std::move(routine)) : engine::RoutineHandle{};
+}
+
+void GameManager::DeclareFields(engine::FieldDeclaration<GameManager>& fields) {
+  fields.Add("levelManager", &GameManager::levelManager);
+  fields.Add("respawnAtCheckpointOnPlayerDeath", &GameManager::respawnAtCheckpointOnPlayerDeath);
 }
 
 }  // namespace GameFramework

@@ -11,6 +11,7 @@
 #include "engine/scene/WorldEvent.h"
 #include "engine/scene/WorldValue.h"
 #include "engine/time/Routine.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 namespace GameFramework {
 
@@ -26,6 +27,7 @@ class GameManager final : public engine::Component {
   };
 
  public:
+  static void DeclareFields(engine::FieldDeclaration<GameManager>& fields);
   // The live game manager; none before the first scene and after it is gone.
   static constexpr engine::WorldValue<&RunState::instance> instance{};
   // Raised by StartGame; an extension point nothing in the game subscribes to.

@@ -7,12 +7,14 @@
 #include "flow/PlayerController.h"
 #include "ui/UIManager.h"
 #include "utility/Utils.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 #include <string>
 
 namespace GameFramework {
 
 AF_REGISTER_TYPE(LevelManager, engine::Component, "GameFramework.LevelManager");
+AF_REGISTER_FIELDS(LevelManager, engine::Component);
 
 using Utility::Utils;
 
@@ -90,5 +92,13 @@ int LevelManager::ActiveBuildIndex() { return engine::SceneManager::GetActiveSce
 void LevelManager::Reload() { Load(ActiveBuildIndex(), loop); }
 void LevelManager::LoadNext() { Load(ActiveBuildIndex() + 1, loop); }
 bool LevelManager::CanLoadNext() const { return CanLoad(ActiveBuildIndex() + 1, loop); }
+
+void LevelManager::DeclareFields(engine::FieldDeclaration<LevelManager>& fields) {
+  fields.Add("level", &LevelManager::level);
+  fields.Add("hasBonusSection", &LevelManager::hasBonusSection);
+  fields.Add("loop", &LevelManager::loop);
+  fields.Add("levelCount", &LevelManager::levelCount);
+  fields.Add("onLevelLoaded", &LevelManager::onLevelLoaded);
+}
 
 }  // namespace GameFramework

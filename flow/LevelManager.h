@@ -10,6 +10,7 @@
 #include "engine/core/EventList.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Scene.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 class MusicManager;
 
@@ -22,6 +23,7 @@ class PlayerController;
 
 class LevelManager final : public engine::Component {
  public:
+  static void DeclareFields(engine::FieldDeclaration<LevelManager>& fields);
   // Build index of the current level; the editor value is the start level.
   int level = 0;
   bool hasBonusSection = true;

@@ -5,29 +5,13 @@
 #include "flow/GameManager.h"
 #include "input/InputHandler.h"
 #include "utility/SceneObjectExtensions.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 #include <algorithm>
 
 namespace GameFramework::POI {
 
-const std::vector<Utility::ConditionalField>& POIInfo::FieldConditions() {
-  using Utility::ConditionalDisplayAttribute;
-  static const std::vector<Utility::ConditionalField> conditions{
-      {"matchTag", ConditionalDisplayAttribute("haveMatchObject", false)},
-      {"matchObject", ConditionalDisplayAttribute("haveMatchObject", true)},
-      {"eventToCall", ConditionalDisplayAttribute("poiAction", POIAction::CallEvent)},
-      {"animState", ConditionalDisplayAttribute("poiAction", POIAction::PlayAnimation)},
-      {"customAnim", ConditionalDisplayAttribute("poiAction", POIAction::PlayAnimation)},
-      {"triggerAnim", ConditionalDisplayAttribute("customAnim", true)},
-      {"customAnimTrigger", ConditionalDisplayAttribute("triggerAnim", true)},
-      {"customAnimState", ConditionalDisplayAttribute("triggerAnim", false)},
-      {"customAnimStateValue", ConditionalDisplayAttribute("triggerAnim", false)},
-      {"wasLevelComplete", ConditionalDisplayAttribute("poiAction", POIAction::EndGame)},
-      {"inputHandler", ConditionalDisplayAttribute("poiAction", POIAction::SwitchInputInfo)},
-      {"inputInfoToSwitchTo", ConditionalDisplayAttribute("poiAction", POIAction::SwitchInputInfo)},
-  };
-  return conditions;
-}
+AF_REGISTER_FIELDS(POIInfo, void);
 
 void POIInfo::Init() {
   if (triggerTypes.empty()) triggerTypes.push_back(TriggerType::Enter);
@@ -66,6 +50,24 @@ void POIInfo::PlayAnimation(engine::SceneObject& target) const {
   } else if (triggerAnim) {
     animation->TransitionTrigger(customAnimTrigger);
   }
+}
+
+void POIInfo::DeclareFields(engine::FieldDeclaration<POIInfo>& fields) {
+  fields.Add("haveMatchObject", &POIInfo::haveMatchObject);
+  fields.Add("matchTag", &POIInfo::matchTag).ShowWhen("haveMatchObject", false);
+  fields.Add("matchObject", &POIInfo::matchObject).ShowWhen("haveMatchObject", true);
+  fields.Add("triggerTypes", &POIInfo::triggerTypes);
+  fields.Add("poiAction", &POIInfo::poiAction);
+  fields.Add("eventToCall", &POIInfo::eventToCall).ShowWhen("poiAction", POIAction::CallEvent);
+  fields.Add("animState", &POIInfo::animState).ShowWhen("poiAction", POIAction::PlayAnimation);
+  fields.Add("customAnim", &POIInfo::customAnim).ShowWhen("poiAction", POIAction::PlayAnimation);
+  fields.Add("triggerAnim", &POIInfo::triggerAnim).ShowWhen("customAnim", true);
+  fields.Add("customAnimTrigger", &POIInfo::customAnimTrigger).ShowWhen("triggerAnim", true);
+  fields.Add("customAnimState", &POIInfo::customAnimState).ShowWhen("triggerAnim", false);
+  fields.Add("customAnimStateValue", &POIInfo::customAnimStateValue).ShowWhen("triggerAnim", false);
+  fields.Add("wasLevelComplete", &POIInfo::wasLevelComplete).ShowWhen("poiAction", POIAction::EndGame);
+  fields.Add("inputHandler", &POIInfo::inputHandler).ShowWhen("poiAction", POIAction::SwitchInputInfo);
+  fields.Add("inputInfoToSwitchTo", &POIInfo::inputInfoToSwitchTo).ShowWhen("poiAction", POIAction::SwitchInputInfo);
 }
 
 }  // namespace GameFramework::POI

@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "flow/POIAction.h"
 #include "flow/TriggerType.h"
-#include "utility/ConditionalDisplayAttribute.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <string>
 #include <vector>
@@ -25,6 +25,7 @@ namespace GameFramework::POI {
 
 class POIInfo {
  public:
+  static void DeclareFields(engine::FieldDeclaration<POIInfo>& fields);
   // Editor choice between showing matchTag and matchObject; matching tries both.
   bool haveMatchObject = false;
   // Empty: no match by tag.
@@ -51,9 +52,6 @@ class POIInfo {
   // Runs the record for one contact of `target`.
   void Execute(engine::SceneObject& target, TriggerType triggerType);
   bool Matches(const engine::SceneObject& target) const;
-
-  // For the editor: the fields shown only under a condition.
-  static const std::vector<Utility::ConditionalField>& FieldConditions();
 
  private:
   void Act(engine::SceneObject& target);

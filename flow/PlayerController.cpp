@@ -8,10 +8,16 @@
 #include "ui/LevelCompleteCanvas.h"
 #include "ui/UIManager.h"
 #include "utility/Utils.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 namespace GameFramework {
 
 AF_REGISTER_TYPE(PlayerController, engine::Component, "GameFramework.PlayerController");
+AF_REGISTER_FIELDS(PlayerController, engine::Component);
+AF_REGISTER_METHOD(PlayerController, "DelayedEndGame", &PlayerController::DelayedEndGame);
+AF_REGISTER_METHOD(
+    PlayerController, "GetFinalVelocity",
+    +[](PlayerController& player) { static_cast<void>(player.GetFinalVelocity()); });
 
 void PlayerController::Awake() { entity = GetComponent<EC::Entity>(); }
 
@@ -37,6 +43,10 @@ engine::Routine PlayerController::DelayedEG(float delay) {
   if (auto* screen = canvas ? canvas->GetComponent<UI::LevelCompleteCanvas>() : nullptr) {
     screen->Show(ArtilleryHitComponent::DestroyedEnemies);
   }
+}
+
+void PlayerController::DeclareFields(engine::FieldDeclaration<PlayerController>& fields) {
+  fields.Add("marker", &PlayerController::marker);
 }
 
 }  // namespace GameFramework

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 namespace engine {
 class SceneObject;
@@ -18,6 +19,7 @@ class Entity;
 
 class PlayerController final : public engine::Component {
  public:
+  static void DeclareFields(engine::FieldDeclaration<PlayerController>& fields);
   // The player's entity; taken from the same object on creation.
   engine::Ref<EC::Entity> entity;
   // Optional; its local z drives GetFinalVelocity.

@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "flow/POIInfo.h"
 #include "flow/TriggerType.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <vector>
 
@@ -19,6 +20,7 @@ namespace GameFramework::POI {
 
 class PointOfInterest final : public engine::Component {
  public:
+  static void DeclareFields(engine::FieldDeclaration<PointOfInterest>& fields);
   using OnPOIActivated = engine::Event<>;
 
   std::vector<POIInfo> pointOfInterestInfos;

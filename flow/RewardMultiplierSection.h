@@ -3,6 +3,8 @@
 // enough, over any number of stays, completes the level.
 
 #include "engine/scene/Component.h"
+#include "engine/serialization/EnumNames.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <cstdint>
 
@@ -15,6 +17,7 @@ enum class RewardType : std::int32_t { Coins = 0, Gems = 1 };
 
 class RewardMultiplierSection final : public engine::Component {
  public:
+  static void DeclareFields(engine::FieldDeclaration<RewardMultiplierSection>& fields);
   // What the tile stands for; level art only.
   RewardType typeOfReward = RewardType::Coins;
   // Seconds the player must have stood on the tile.
@@ -28,3 +31,5 @@ class RewardMultiplierSection final : public engine::Component {
   void OnTriggerStay(engine::Collider& other) override { CheckForLevelComplete(other); }
   void OnCollisionStay(const engine::Collision& collision) override;
 };
+
+AF_ENUM_NAMES(RewardType, {RewardType::Coins, "Coins"}, {RewardType::Gems, "Gems"});

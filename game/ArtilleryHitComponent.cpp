@@ -6,10 +6,14 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 #include <vector>
 
 AF_REGISTER_TYPE(ArtilleryHitComponent, engine::Component, "ArtilleryHitComponent");
+AF_REGISTER_FIELDS(ArtilleryHitComponent, engine::Component);
+AF_REGISTER_METHOD(ArtilleryHitComponent, "PlayStartingParticle", &ArtilleryHitComponent::PlayStartingParticle);
+AF_REGISTER_METHOD(ArtilleryHitComponent, "DestroyColliders", &ArtilleryHitComponent::DestroyColliders);
 
 void ArtilleryHitComponent::Start() {
   if (startingParticle) PlayStartingParticle();
@@ -37,4 +41,10 @@ void ArtilleryHitComponent::OnParticleCollision(engine::SceneObject& other) {
   if (other.Name() != kArtilleryShellName) return;
   ++DestroyedEnemies;
   onArtillaryCollision.Invoke();
+}
+
+void ArtilleryHitComponent::DeclareFields(engine::FieldDeclaration<ArtilleryHitComponent>& fields) {
+  fields.Add("onArtillaryCollision", &ArtilleryHitComponent::onArtillaryCollision);
+  fields.Add("startingParticle", &ArtilleryHitComponent::startingParticle);
+  fields.Add("startingParticleName", &ArtilleryHitComponent::startingParticleName);
 }

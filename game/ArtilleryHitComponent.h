@@ -6,6 +6,7 @@
 #include "engine/core/EventList.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/WorldValue.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <string>
 
@@ -16,6 +17,7 @@ class ArtilleryHitComponent final : public engine::Component {
   };
 
  public:
+  static void DeclareFields(engine::FieldDeclaration<ArtilleryHitComponent>& fields);
   // The particle system whose hits count.
   static constexpr const char* kArtilleryShellName = "FX_ArtilleryShell_01";
 

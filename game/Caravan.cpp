@@ -1,11 +1,15 @@
 #include "game/Caravan.h"
 
 #include "ec/Entity.h"
+#include "engine/serialization/FieldDeclaration.h"
 #include "movement/MovementComponent.h"
 
 #include <cstddef>
 
 AF_REGISTER_TYPE(Caravan, engine::Component, "Caravan");
+AF_REGISTER_FIELDS(Caravan, engine::Component);
+AF_REGISTER_METHOD(Caravan, "PauseCaravanMovement", &Caravan::PauseCaravanMovement);
+AF_REGISTER_METHOD(Caravan, "ResumeCaravanMovement", &Caravan::ResumeCaravanMovement);
 
 template <class F>
 void Caravan::ForEachMovement(F&& apply) {
@@ -23,4 +27,8 @@ void Caravan::PauseCaravanMovement() {
 
 void Caravan::ResumeCaravanMovement() {
   ForEachMovement([](GameFramework::EC::MovementComponent& movement) { movement.ResumeMove(); });
+}
+
+void Caravan::DeclareFields(engine::FieldDeclaration<Caravan>& fields) {
+  fields.Add("movingEntities", &Caravan::movingEntities);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <vector>
 
@@ -13,6 +14,7 @@ class Entity;
 
 class Caravan final : public engine::Component {
  public:
+  static void DeclareFields(engine::FieldDeclaration<Caravan>& fields);
   std::vector<engine::Ref<GameFramework::EC::Entity>> movingEntities;
 
   // Entities gone or without a movement component are skipped.

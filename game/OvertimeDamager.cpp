@@ -4,12 +4,15 @@
 #include "ec/LifeComponent.h"
 #include "engine/core/Math.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/serialization/FieldDeclaration.h"
 #include "engine/time/Time.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
 #include "flow/PlayerController.h"
 
 AF_REGISTER_TYPE(OvertimeDamager, engine::Component, "OvertimeDamager");
+AF_REGISTER_FIELDS(OvertimeDamager, engine::Component);
+AF_REGISTER_METHOD(OvertimeDamager, "SetDoDamage", &OvertimeDamager::SetDoDamage);
 
 namespace {
 constexpr float kReach = 50.0f;
@@ -32,4 +35,10 @@ void OvertimeDamager::Update() {
   if (auto* life = entity ? entity->GetEntityComponent<GameFramework::EC::LifeComponent>() : nullptr) {
     life->TakeDamage(damagePerSecond * engine::Time::DeltaTime());
   }
+}
+
+void OvertimeDamager::DeclareFields(engine::FieldDeclaration<OvertimeDamager>& fields) {
+  fields.Add("damagePerSecond", &OvertimeDamager::damagePerSecond);
+  fields.Add("DoDamage", &OvertimeDamager::DoDamage, &OvertimeDamager::SetDoDamage);
+  fields.Add("onStartDamaging", &OvertimeDamager::onStartDamaging);
 }

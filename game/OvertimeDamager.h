@@ -5,9 +5,11 @@
 
 #include "engine/core/EventList.h"
 #include "engine/scene/Component.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 class OvertimeDamager final : public engine::Component {
  public:
+  static void DeclareFields(engine::FieldDeclaration<OvertimeDamager>& fields);
   float damagePerSecond = 4.0f;
   // Invoked once, when the damage first begins.
   engine::EventList<> onStartDamaging;

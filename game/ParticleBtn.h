@@ -3,6 +3,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 namespace engine {
 class Text;
@@ -10,6 +11,7 @@ class Text;
 
 class ParticleBtn final : public engine::Component {
  public:
+  static void DeclareFields(engine::FieldDeclaration<ParticleBtn>& fields);
   engine::Ref<engine::Text> ParticleIndex_Txt;
   int Index = 0;  // the effect's index in the panel
 

@@ -3,10 +3,15 @@
 #include "engine/core/Debug.h"
 #include "engine/presentation/Animator.h"
 #include "engine/scene/World.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 #include <algorithm>
 
 AF_REGISTER_TYPE(PlayerController, engine::Component, "PlayerController");
+AF_REGISTER_FIELDS(PlayerController, engine::Component);
+AF_REGISTER_FIELDS(PlayerController::Arsenal, void);
+AF_REGISTER_METHOD(PlayerController, "SetArsenal", &PlayerController::SetArsenal);
+AF_REGISTER_METHOD(PlayerController, "DiableWeap", &PlayerController::DiableWeap);
 
 namespace {
 // The first child not already on its way out, so that two sets equipped in
@@ -61,4 +66,17 @@ engine::SceneObject* PlayerController::Equip(const engine::Ref<engine::SceneObje
 void PlayerController::DiableWeap() {
   engine::SceneObject* weapon = weap.Get();
   if (weapon && weapon->IsLive()) weapon->SetActive(false);
+}
+
+void PlayerController::Arsenal::DeclareFields(engine::FieldDeclaration<Arsenal>& fields) {
+  fields.Add("name", &Arsenal::name);
+  fields.Add("rightGun", &Arsenal::rightGun);
+  fields.Add("leftGun", &Arsenal::leftGun);
+  fields.Add("controller", &Arsenal::controller);
+}
+
+void PlayerController::DeclareFields(engine::FieldDeclaration<PlayerController>& fields) {
+  fields.Add("rightGunBone", &PlayerController::rightGunBone);
+  fields.Add("leftGunBone", &PlayerController::leftGunBone);
+  fields.Add("arsenal", &PlayerController::arsenal);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <memory>
 #include <string>
@@ -19,7 +20,9 @@ class Transform;
 
 class PlayerController final : public engine::Component {
  public:
+  static void DeclareFields(engine::FieldDeclaration<PlayerController>& fields);
   struct Arsenal {
+    static void DeclareFields(engine::FieldDeclaration<Arsenal>& fields);
     std::string name;
     engine::Ref<engine::SceneObject> rightGun;  // template; optional
     engine::Ref<engine::SceneObject> leftGun;   // template; optional

@@ -7,12 +7,14 @@
 #include "engine/physics/Collision.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/serialization/FieldDeclaration.h"
 #include "engine/time/Time.h"
 #include "utility/SceneObjectExtensions.h"
 
 #include <cmath>
 
 AF_REGISTER_TYPE(RPGMissile, engine::Component, "RPGMissile");
+AF_REGISTER_FIELDS(RPGMissile, engine::Component);
 
 void RPGMissile::Start() {
   if (!(lifetime > 0.0f) || !std::isfinite(lifetime)) {
@@ -56,4 +58,13 @@ void RPGMissile::OnCollisionEnter(const engine::Collision& collision) {
     life->TakeDamage(damageAmount);
   }
   onCollision.Invoke();
+}
+
+void RPGMissile::DeclareFields(engine::FieldDeclaration<RPGMissile>& fields) {
+  fields.Add("movementSpeed", &RPGMissile::movementSpeed);
+  fields.Add("rotationSpeed", &RPGMissile::rotationSpeed);
+  fields.Add("damageAmount", &RPGMissile::damageAmount);
+  fields.Add("move", &RPGMissile::move);
+  fields.Add("lifetime", &RPGMissile::lifetime);
+  fields.Add("onCollision", &RPGMissile::onCollision);
 }

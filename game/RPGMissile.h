@@ -7,6 +7,7 @@
 #include "engine/core/EventList.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 namespace engine {
 class SceneObject;
@@ -14,6 +15,7 @@ class SceneObject;
 
 class RPGMissile final : public engine::Component {
  public:
+  static void DeclareFields(engine::FieldDeclaration<RPGMissile>& fields);
   static constexpr float kDefaultLifetime = 10.0f;
 
   float movementSpeed = 5.0f;  // units per second

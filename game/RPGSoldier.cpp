@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/serialization/FieldDeclaration.h"
 #include "engine/time/Time.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
@@ -11,6 +12,8 @@
 #include "game/RPGMissile.h"
 
 AF_REGISTER_TYPE(RPGSoldier, engine::Component, "RPGSoldier");
+AF_REGISTER_FIELDS(RPGSoldier, engine::Component);
+AF_REGISTER_METHOD(RPGSoldier, "Shoot", &RPGSoldier::Shoot);
 
 void RPGSoldier::Start() {
   const GameFramework::LevelManager* level = GameFramework::GameManager::Level();
@@ -45,4 +48,11 @@ void RPGSoldier::Shoot() {
   } else {
     engine::Debug::LogWarning(ToString() + ": the missile template has no RPGMissile; the copy flies nowhere.");
   }
+}
+
+void RPGSoldier::DeclareFields(engine::FieldDeclaration<RPGSoldier>& fields) {
+  fields.Add("muzzle", &RPGSoldier::muzzle);
+  fields.Add("missileTemplate", &RPGSoldier::missileTemplate);
+  fields.Add("shootTime", &RPGSoldier::shootTime);
+  fields.Add("activationDistance", &RPGSoldier::activationDistance);
 }

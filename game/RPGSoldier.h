@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 namespace engine {
 class SceneObject;
@@ -12,6 +13,7 @@ class SceneObject;
 
 class RPGSoldier final : public engine::Component {
  public:
+  static void DeclareFields(engine::FieldDeclaration<RPGSoldier>& fields);
   // Where missiles start, and their first orientation.
   engine::Ref<engine::SceneObject> muzzle;
   // Carries an RPGMissile.

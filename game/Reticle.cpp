@@ -1,6 +1,7 @@
 #include "game/Reticle.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/serialization/FieldDeclaration.h"
 #include "game/TargetReticle.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -8,6 +9,7 @@
 #include "utility/Utils.h"
 
 AF_REGISTER_TYPE(Reticle, engine::Component, "Reticle");
+AF_REGISTER_FIELDS(Reticle, engine::Component);
 
 namespace {
 constexpr float kSmallestRing = 100.0f;
@@ -48,4 +50,8 @@ void Reticle::AdvancePulse(float dt) {
   } else if (scaleTimer <= 0.0f && !scaleDirection) {
     scaleDirection = true;
   }
+}
+
+void Reticle::DeclareFields(engine::FieldDeclaration<Reticle>& fields) {
+  fields.Add("scaleTime", &Reticle::scaleTime);
 }

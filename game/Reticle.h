@@ -6,11 +6,13 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 class TargetReticle;
 
 class Reticle final : public engine::Component {
  public:
+  static void DeclareFields(engine::FieldDeclaration<Reticle>& fields);
   float scaleTime = 0.65f;  // seconds of one half of the pulse
 
   // The target that created this reticle.

@@ -2,11 +2,13 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/serialization/FieldDeclaration.h"
 #include "engine/time/Time.h"
 
 #include <cmath>
 
 AF_REGISTER_TYPE(Scroll_Track, engine::Component, "Scroll_Track");
+AF_REGISTER_FIELDS(Scroll_Track, engine::Component);
 
 void Scroll_Track::Start() { r = GetComponent<engine::Renderer>(); }
 
@@ -20,4 +22,9 @@ void Scroll_Track::Update() {
     mainTextureSlot_ = material->TexturePropertySlot(engine::Material::kMainTexture);
   }
   material->SetTextureOffsetAt(mainTextureSlot_, {offset, 0.0f});
+}
+
+void Scroll_Track::DeclareFields(engine::FieldDeclaration<Scroll_Track>& fields) {
+  fields.Add("scrollSpeed", &Scroll_Track::scrollSpeed);
+  fields.Add("offset", &Scroll_Track::offset);
 }

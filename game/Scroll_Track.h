@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <memory>
 
@@ -14,6 +15,7 @@ class Renderer;
 
 class Scroll_Track final : public engine::Component {
  public:
+  static void DeclareFields(engine::FieldDeclaration<Scroll_Track>& fields);
   float scrollSpeed = 0.05f;  // texture widths per second; negative scrolls the other way
   float offset = 0.0f;        // in (-1, 1), with the sign of the speed
   engine::Ref<engine::Renderer> r;  // its object's, taken when first run

@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/serialization/FieldDeclaration.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/GameManager.h"
@@ -18,6 +19,8 @@
 #include <array>
 
 AF_REGISTER_TYPE(TargetReticle, engine::Component, "TargetReticle");
+AF_REGISTER_FIELDS(TargetReticle, engine::Component);
+AF_REGISTER_METHOD(TargetReticle, "RemoveReticle", &TargetReticle::RemoveReticle);
 
 namespace {
 constexpr float kSightDistance = 50.0f;
@@ -123,3 +126,10 @@ void TargetReticle::OnDisable() {
 }
 
 void TargetReticle::OnDestroy() { RemoveReticle(); }
+
+void TargetReticle::DeclareFields(engine::FieldDeclaration<TargetReticle>& fields) {
+  fields.Add("reticleTemplate", &TargetReticle::reticleTemplate);
+  fields.Add("boundsCollider", &TargetReticle::boundsCollider);
+  fields.Add("reticleOffset", &TargetReticle::reticleOffset);
+  fields.Add("ReticleScaleModifier", &TargetReticle::ReticleScaleModifier, &TargetReticle::SetReticleScaleModifier);
+}

@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 namespace engine {
 class Collider;
@@ -18,6 +19,7 @@ class Reticle;
 
 class TargetReticle final : public engine::Component {
  public:
+  static void DeclareFields(engine::FieldDeclaration<TargetReticle>& fields);
   // Copied once when the target first runs; carries an image, a Reticle and the ring as its first child.
   engine::Ref<engine::SceneObject> reticleTemplate;
   // Whose world bounding box the reticle frames.

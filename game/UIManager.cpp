@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/presentation/ParticleSystem.h"
 #include "engine/scene/World.h"
+#include "engine/serialization/FieldDeclaration.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ParticleBtn.h"
 #include "utility/Utils.h"
@@ -10,6 +11,9 @@
 #include <string>
 
 AF_REGISTER_TYPE(UIManager, engine::Component, "UIManager");
+AF_REGISTER_FIELDS(UIManager, engine::Component);
+AF_REGISTER_METHOD(UIManager, "InfoBtn", &UIManager::InfoBtn);
+AF_REGISTER_METHOD(UIManager, "BackBtn", &UIManager::BackBtn);
 
 namespace {
 constexpr float kPanelWidth = 380.0f;
@@ -88,4 +92,12 @@ void UIManager::InfoBtn() {
 void UIManager::BackBtn() {
   GameFramework::Utility::Utils::SetActive(Btns_UI, true);
   GameFramework::Utility::Utils::SetActive(Info_UI, false);
+}
+
+void UIManager::DeclareFields(engine::FieldDeclaration<UIManager>& fields) {
+  fields.Add("Particles", &UIManager::Particles);
+  fields.Add("Info_UI", &UIManager::Info_UI);
+  fields.Add("Btns_UI", &UIManager::Btns_UI);
+  fields.Add("ParticleBtn_Template", &UIManager::ParticleBtn_Template);
+  fields.Add("Particle_Parent", &UIManager::Particle_Parent);
 }

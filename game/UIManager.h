@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <vector>
 
@@ -17,6 +18,7 @@ class SceneObject;
 
 class UIManager final : public engine::Component {
  public:
+  static void DeclareFields(engine::FieldDeclaration<UIManager>& fields);
   // The last preview manager created in the current world; none when there is none.
   static UIManager* Instance();
 

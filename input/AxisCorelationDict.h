@@ -3,10 +3,12 @@
 
 #include "input/AxisInfo.h"
 #include "input/InputAxis.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 namespace GameFramework::InputFramework {
 
 struct AxisCorelationDict {
+  static void DeclareFields(engine::FieldDeclaration<AxisCorelationDict>& fields);
   InputAxis inputAxis = InputAxis::Horizontal;
   AxisInfo axisInfo;
 };

@@ -9,10 +9,12 @@
 #include "input/Axis.h"
 #include "input/EffectMode.h"
 #include "utility/FloatRange.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 namespace GameFramework::InputFramework {
 
 struct AxisInfo {
+  static void DeclareFields(engine::FieldDeclaration<AxisInfo>& fields);
   Axis effectAxis = Axis::X;
   bool invertAxis = false;  // the gesture value is multiplied by -1
   EffectMode effect = EffectMode::Translation;

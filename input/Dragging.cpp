@@ -3,10 +3,12 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "input/SwerveScale.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 namespace GameFramework::InputFramework {
 
 AF_REGISTER_TYPE(Dragging, InputMode, "GameFramework.InputFramework.Dragging");
+AF_REGISTER_FIELDS(Dragging, InputMode);
 
 void Dragging::Update() {
   UpdateDeviceSpecificInfo();
@@ -59,6 +61,17 @@ void Dragging::Release() {
 void Dragging::Press() {
   startingPos = previousFramePos = currentFramePos = engine::Input::MousePosition();
   pressed = true;
+}
+
+void Dragging::DeclareFields(engine::FieldDeclaration<Dragging>& fields) {
+  fields.Add("pressed", &Dragging::pressed);
+  fields.Add("fullSwerveScreenWidthPercentage", &Dragging::fullSwerveScreenWidthPercentage).Range(1.0, 100.0);
+  fields.Add("swerveLimitModifier", &Dragging::swerveLimitModifier);
+  fields.Add("deviceSpecificPixelToModRatio", &Dragging::deviceSpecificPixelToModRatio);
+  fields.Add("inputRegionPixelRadius", &Dragging::inputRegionPixelRadius);
+  fields.Add("startingPos", &Dragging::startingPos);
+  fields.Add("previousFramePos", &Dragging::previousFramePos);
+  fields.Add("currentFramePos", &Dragging::currentFramePos);
 }
 
 }  // namespace GameFramework::InputFramework

@@ -8,11 +8,13 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "input/InputMode.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 namespace GameFramework::InputFramework {
 
 class Dragging final : public InputMode {
  public:
+  static void DeclareFields(engine::FieldDeclaration<Dragging>& fields);
   // direction: unit or zero; deltaDirection: (previous - current) pointer
   // position in units; magnitude: 0 to 1; isDragging: false for no-input reports.
   using NotifyDragUpdate = engine::Event<engine::Vector2, engine::Vector2, float, bool>;

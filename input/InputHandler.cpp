@@ -1,12 +1,16 @@
 #include "input/InputHandler.h"
 
 #include "utility/ArgumentOutOfRangeException.h"
+#include "engine/serialization/FieldDeclaration.h"
 
+#include <iterator>
 #include <string>
 
 namespace GameFramework::InputFramework {
 
 AF_REGISTER_TYPE(InputHandler, engine::Component, "GameFramework.InputFramework.InputHandler");
+AF_REGISTER_FIELDS(InputHandler, engine::Component);
+AF_REGISTER_METHOD(InputHandler, "SwitchToInputInfo", &InputHandler::SwitchToInputInfo);
 
 InputInfo* InputHandler::InfoAt(int idx, const char* operation) {
   if (idx < 0) {
@@ -35,6 +39,14 @@ void InputHandler::Start() {
 
 void InputHandler::OnDestroy() {
   for (InputInfo& info : inputInfos) info.Cleanup();
+}
+
+void InputHandler::SetInputInfos(std::vector<InputInfo> infos) {
+  inputInfos.assign(std::make_move_iterator(infos.begin()), std::make_move_iterator(infos.end()));
+}
+
+void InputHandler::DeclareFields(engine::FieldDeclaration<InputHandler>& fields) {
+  fields.Add("inputInfos", &InputHandler::InputInfoList, &InputHandler::SetInputInfos);
 }
 
 }  // namespace GameFramework::InputFramework

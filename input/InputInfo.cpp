@@ -9,10 +9,12 @@
 #include "movement/DirectionalForwardMovementMode.h"
 #include "movement/MovementComponent.h"
 #include "utility/SceneObjectExtensions.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 namespace GameFramework::InputFramework {
 
 AF_REGISTER_TYPE(InputInfo, void, "GameFramework.InputFramework.InputInfo");
+AF_REGISTER_FIELDS(InputInfo, void);
 
 namespace {
 
@@ -260,6 +262,15 @@ void InputInfo::Return(Transform& transform, EffectMode swerveMode, float return
       break;
     }
   }
+}
+
+void InputInfo::DeclareFields(engine::FieldDeclaration<InputInfo>& fields) {
+  fields.Add("activateOnInit", &InputInfo::activateOnInit);
+  fields.Add("inputType", &InputInfo::inputType);
+  fields.Add("target", &InputInfo::target);
+  fields.Add("childTargetSceneObjectName", &InputInfo::childTargetSceneObjectName);
+  fields.Add("currentInputMode", &InputInfo::currentInputMode);
+  fields.Add("inputAxisCorelation", &InputInfo::inputAxisCorelation);
 }
 
 }  // namespace GameFramework::InputFramework

@@ -13,6 +13,7 @@
 #include "input/InputMode.h"
 #include "input/SerializableInputMode.h"
 #include "input/SwipeDirection.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ namespace GameFramework::InputFramework {
 
 class InputInfo {
  public:
+  static void DeclareFields(engine::FieldDeclaration<InputInfo>& fields);
   bool activateOnInit = false;
   SerializableInputMode inputType;  // editor-side choice of the detector class; not read at run time
   // What gestures change; at Init it becomes the descendant named

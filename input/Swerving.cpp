@@ -3,10 +3,12 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "input/SwerveScale.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 namespace GameFramework::InputFramework {
 
 AF_REGISTER_TYPE(Swerving, InputMode, "GameFramework.InputFramework.Swerving");
+AF_REGISTER_FIELDS(Swerving, InputMode);
 
 void Swerving::Update() {
   UpdateDeviceSpecificInfo();
@@ -35,6 +37,16 @@ void Swerving::HandleSwerveInput() {
   }
   if (!ShouldUpdateOnNoInput() && !isSwerving) return;
   if (OnSwerveUpdate().HasHandlers()) OnSwerveUpdate().Raise(swerveFactor, totalFrameInputXDifference, isSwerving);
+}
+
+void Swerving::DeclareFields(engine::FieldDeclaration<Swerving>& fields) {
+  fields.Add("fullSwerveScreenWidthPercentage", &Swerving::fullSwerveScreenWidthPercentage).Range(1.0, 100.0);
+  fields.Add("swerveLimitModifier", &Swerving::swerveLimitModifier);
+  fields.Add("deviceSpecificPixelToModRatio", &Swerving::deviceSpecificPixelToModRatio);
+  fields.Add("initialFrameInputXPosition", &Swerving::initialFrameInputXPosition);
+  fields.Add("totalFrameInputXDifference", &Swerving::totalFrameInputXDifference);
+  fields.Add("lastFrameInputXPosition", &Swerving::lastFrameInputXPosition);
+  fields.Add("swerveFactor", &Swerving::swerveFactor);
 }
 
 }  // namespace GameFramework::InputFramework

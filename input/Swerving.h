@@ -8,11 +8,13 @@
 #include "engine/scene/WorldEvent.h"
 #include "engine/scene/WorldValue.h"
 #include "input/InputMode.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 namespace GameFramework::InputFramework {
 
 class Swerving final : public InputMode {
  public:
+  static void DeclareFields(engine::FieldDeclaration<Swerving>& fields);
   // normalizedSwerveFactor: this frame's movement in units, positive to the
   // right; pixelSwerveFactor: press x - current x, positive to the left;
   // isSwerving: the pointer is held.

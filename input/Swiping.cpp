@@ -3,10 +3,12 @@
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/render/Screen.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 namespace GameFramework::InputFramework {
 
 AF_REGISTER_TYPE(Swiping, InputMode, "GameFramework.InputFramework.Swiping");
+AF_REGISTER_FIELDS(Swiping, InputMode);
 
 namespace {
 
@@ -96,6 +98,16 @@ void Swiping::CalculateSwipeDirection(const engine::Vector2& difference) {
   } else if (Within(up, -s, s) && Within(right, 1.0f - s, 1.0f)) {
     OnSwipe.Raise(SwipeDirection::Left);
   }
+}
+
+void Swiping::DeclareFields(engine::FieldDeclaration<Swiping>& fields) {
+  fields.Add("startPosition", &Swiping::startPosition);
+  fields.Add("endPosition", &Swiping::endPosition);
+  fields.Add("calculateSwipe", &Swiping::calculateSwipe);
+  fields.Add("minSwipeDistance", &Swiping::minSwipeDistance);
+  fields.Add("swipeScreenWidthModifier", &Swiping::swipeScreenWidthModifier);
+  fields.Add("angularSensitivity", &Swiping::angularSensitivity).Range(0.1, 0.45);
+  fields.Add("debugWithMouse", &Swiping::debugWithMouse);
 }
 
 }  // namespace GameFramework::InputFramework

@@ -8,11 +8,13 @@
 #include "engine/core/Math.h"
 #include "input/InputMode.h"
 #include "input/SwipeDirection.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 namespace GameFramework::InputFramework {
 
 class Swiping final : public InputMode {
  public:
+  static void DeclareFields(engine::FieldDeclaration<Swiping>& fields);
   using NotifySwipe = engine::Event<SwipeDirection>;
   using NotifyTap = engine::Event<>;
 

@@ -5,12 +5,14 @@
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 #include <limits>
 
 namespace GameFramework::InputFramework {
 
 AF_REGISTER_TYPE(Tapping, InputMode, "GameFramework.InputFramework.Tapping");
+AF_REGISTER_FIELDS(Tapping, InputMode);
 
 namespace {
 
@@ -45,6 +47,11 @@ void Tapping::FireTapEvent() {
   engine::SceneObject* tappedObject = ObjectUnder(screenPoint);
   if (OnTap().HasHandlers()) OnTap().Raise(tappedObject);
   tapEvent.Invoke();
+}
+
+void Tapping::DeclareFields(engine::FieldDeclaration<Tapping>& fields) {
+  fields.Add("tapStartEvent", &Tapping::tapStartEvent);
+  fields.Add("tapEvent", &Tapping::tapEvent);
 }
 
 }  // namespace GameFramework::InputFramework

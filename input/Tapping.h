@@ -10,11 +10,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/WorldEvent.h"
 #include "input/InputMode.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 namespace GameFramework::InputFramework {
 
 class Tapping final : public InputMode {
  public:
+  static void DeclareFields(engine::FieldDeclaration<Tapping>& fields);
   // The object under the release point, or none; valid during the call only.
   using NotifyTap = engine::Event<engine::SceneObject*>;
 

@@ -6,10 +6,12 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/World.h"
 #include "movement/MovementComponent.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 namespace GameFramework::EC {
 
 AF_REGISTER_TYPE(AnimatedMovementMode, MovementMode, "GameFramework.EC.AnimatedMovementMode");
+AF_REGISTER_FIELDS(AnimatedMovementMode, MovementMode);
 
 // A copy plays its own tweens, not the original's.
 AnimatedMovementMode::AnimatedMovementMode(const AnimatedMovementMode& other)
@@ -115,6 +117,13 @@ void AnimatedMovementMode::StopTweens() {
   engine::TweenSystem& tweens = object->GetWorld().Tweens();
   tweens.Stop(currentMovementTween);
   tweens.Stop(currentRotationTween);
+}
+
+void AnimatedMovementMode::DeclareFields(engine::FieldDeclaration<AnimatedMovementMode>& fields) {
+  fields.Add("iams", &AnimatedMovementMode::iams);
+  fields.Add("loop", &AnimatedMovementMode::loop);
+  fields.Add("stop", &AnimatedMovementMode::stop);
+  fields.Add("currIdx", &AnimatedMovementMode::currIdx);
 }
 
 }  // namespace GameFramework::EC

@@ -7,6 +7,7 @@
 #include "engine/time/TweenHandle.h"
 #include "movement/InternalAnimMovement.h"
 #include "movement/MovementMode.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <cstdint>
 #include <string>
@@ -16,6 +17,7 @@ namespace GameFramework::EC {
 
 class AnimatedMovementMode : public MovementMode {
  public:
+  static void DeclareFields(engine::FieldDeclaration<AnimatedMovementMode>& fields);
   static constexpr float kNavigationSearchDistance = 100.0f;
 
   AnimatedMovementMode() = default;

@@ -5,11 +5,13 @@
 
 #include "engine/core/Math.h"
 #include "movement/MovementMode.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 namespace GameFramework::EC {
 
 class BobblingMovementMode : public MovementMode {
  public:
+  static void DeclareFields(engine::FieldDeclaration<BobblingMovementMode>& fields);
   std::unique_ptr<MovementMode> Clone() const override;
 
   float bobAmount = 0.2f;       // half the height of the band

@@ -1,10 +1,12 @@
 #include "movement/CustomMovementMode.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 namespace GameFramework::EC {
 
 AF_REGISTER_TYPE(CustomMovementMode, MovementMode, "GameFramework.EC.CustomMovementMode");
+AF_REGISTER_NO_FIELDS(CustomMovementMode, MovementMode);
 
 std::unique_ptr<MovementMode> CustomMovementMode::Clone() const { return std::make_unique<CustomMovementMode>(*this); }
 

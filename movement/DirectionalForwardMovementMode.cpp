@@ -2,10 +2,14 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/FieldDeclaration.h"
+
+#include <string>
 
 namespace GameFramework::EC {
 
 AF_REGISTER_TYPE(DirectionalForwardMovementMode, MovementMode, "GameFramework.EC.DirectionalForwardMovementMode");
+AF_REGISTER_FIELDS(DirectionalForwardMovementMode, MovementMode);
 
 std::unique_ptr<MovementMode> DirectionalForwardMovementMode::Clone() const {
   return std::make_unique<DirectionalForwardMovementMode>(*this);
@@ -94,6 +98,35 @@ void DirectionalForwardMovementMode::TurnBy(float angle, const engine::Vector3& 
   const engine::RigidBody* body = rb.Get();
   const engine::Quaternion current = body ? body->Rotation() : own->Rotation();
   Turn(*own, current * engine::Quat::AngleAxis(angle, axis));
+}
+
+void DirectionalForwardMovementMode::SetForceModeValue(std::int32_t value) {
+  switch (static_cast<engine::ForceMode>(value)) {
+    case engine::ForceMode::Force:
+    case engine::ForceMode::Impulse:
+    case engine::ForceMode::VelocityChange:
+    case engine::ForceMode::Acceleration: forceMode = static_cast<engine::ForceMode>(value); return;
+  }
+  engine::Debug::LogError("Force mode " + std::to_string(value) + " is none of 0, 1, 2 and 5; kept " +
+                          std::to_string(ForceModeValue()) + ".");
+}
+
+void DirectionalForwardMovementMode::DeclareFields(engine::FieldDeclaration<DirectionalForwardMovementMode>& fields) {
+  using Mode = DirectionalForwardMovementMode;
+  fields.Add("invertDirection", &Mode::invertDirection);
+  fields.Add("customDirection", &Mode::customDirection);
+  fields.Add("directionVector", &Mode::directionVector).ShowWhen("customDirection", true);
+  fields.Add("useCustomDirectionTarget", &Mode::useCustomDirectionTarget).ShowWhen("customDirection", false);
+  fields.Add("directionTargetTransformName", &Mode::directionTargetTransformName)
+      .ShowWhen("useCustomDirectionTarget", true);
+  fields.Add("useForce", &Mode::useForce).ShowWhen("useRigidbody", true);
+  fields.Add("useAcceleration", &Mode::useAcceleration).ShowWhen("useRigidbody", false);
+  fields.Add("acceleration", &Mode::acceleration).ShowWhen("useAcceleration", true);
+  fields.Add("maxSpeed", &Mode::maxSpeed).ShowWhen("useAcceleration", true);
+  fields.Add("currentSpeed", &Mode::currentSpeed);
+  fields.Add("useRigidbody", &Mode::useRigidbody);
+  fields.Add("forceMode", &Mode::ForceModeValue, &Mode::SetForceModeValue).ShowWhen("useForce", true);
+  fields.Add("forceMagnitude", &Mode::forceMagnitude).ShowWhen("useForce", true);
 }
 
 }  // namespace GameFramework::EC

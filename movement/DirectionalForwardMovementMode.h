@@ -10,13 +10,16 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/RigidBody.h"
 #include "movement/MovementMode.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
+#include <cstdint>
 #include <string>
 
 namespace GameFramework::EC {
 
 class DirectionalForwardMovementMode : public MovementMode {
  public:
+  static void DeclareFields(engine::FieldDeclaration<DirectionalForwardMovementMode>& fields);
   std::unique_ptr<MovementMode> Clone() const override;
 
   bool invertDirection = false;
@@ -31,6 +34,10 @@ class DirectionalForwardMovementMode : public MovementMode {
   // Level data stores the engine's values: Force 0, Impulse 1, VelocityChange 2, Acceleration 5.
   engine::ForceMode forceMode = engine::ForceMode::Force;
   float forceMagnitude = 1.0f;
+  // The force mode as level data holds it: 0, 1, 2 or 5. Another number is
+  // refused with an error and the mode kept.
+  std::int32_t ForceModeValue() const { return static_cast<std::int32_t>(forceMode); }
+  void SetForceModeValue(std::int32_t value);
 
   // Normalised at every initialisation. Without a custom direction every
   // update overwrites it with the forward direction in use.

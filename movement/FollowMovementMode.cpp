@@ -2,10 +2,12 @@
 
 #include "engine/physics/RigidBody.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 namespace GameFramework::EC {
 
 AF_REGISTER_TYPE(FollowMovementMode, MovementMode, "GameFramework.EC.FollowMovementMode");
+AF_REGISTER_FIELDS(FollowMovementMode, MovementMode);
 
 std::unique_ptr<MovementMode> FollowMovementMode::Clone() const { return std::make_unique<FollowMovementMode>(*this); }
 
@@ -25,6 +27,10 @@ void FollowMovementMode::OnUpdate(float dt) {
     own->SetPosition(position + engine::Vec3::Normalized(goalPosition - position) * step);
   }
   MovementMode::TurnTowards(&goal->Owner(), false);
+}
+
+void FollowMovementMode::DeclareFields(engine::FieldDeclaration<FollowMovementMode>& fields) {
+  fields.Add("target", &FollowMovementMode::target);
 }
 
 }  // namespace GameFramework::EC

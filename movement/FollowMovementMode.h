@@ -6,11 +6,13 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Transform.h"
 #include "movement/MovementMode.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 namespace GameFramework::EC {
 
 class FollowMovementMode : public MovementMode {
  public:
+  static void DeclareFields(engine::FieldDeclaration<FollowMovementMode>& fields);
   static constexpr float kPhysicsStoppingDistance = 8.0f;
 
   std::unique_ptr<MovementMode> Clone() const override;

@@ -3,10 +3,12 @@
 // to a random walkable point near the entity, or a timed turn.
 
 #include "engine/core/Math.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 namespace GameFramework::EC {
 
 struct InternalAnimMovement {
+  static void DeclareFields(engine::FieldDeclaration<InternalAnimMovement>& fields);
   bool move = true;                     // false: the step turns the entity instead
   bool moveToSpecificPosition = false;  // false: glide to a random walkable point
   bool moveToSpecificRotation = false;  // editor switch only; a turn always uses moveRotation

@@ -2,10 +2,17 @@
 
 #include "ec/AnimationComponent.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 namespace GameFramework::EC {
 
 AF_REGISTER_TYPE(MovementComponent, EntityComponent, "GameFramework.EC.MovementComponent");
+AF_REGISTER_FIELDS(MovementComponent, EntityComponent);
+AF_REGISTER_METHOD(MovementComponent, "StartMove", +[](MovementComponent& movement) { movement.StartMove(); });
+AF_REGISTER_METHOD(MovementComponent, "SwitchMovementMode", &MovementComponent::SwitchMovementMode);
+AF_REGISTER_METHOD(MovementComponent, "PauseMove", &MovementComponent::PauseMove);
+AF_REGISTER_METHOD(MovementComponent, "ResumeMove", &MovementComponent::ResumeMove);
+AF_REGISTER_METHOD(MovementComponent, "EndMove", &MovementComponent::EndMove);
 
 namespace {
 void Animate(const engine::Ref<AnimationComponent>& animation, AnimState state) {
@@ -135,5 +142,16 @@ void MovementComponent::OnDestroy() {
 }
 
 void MovementComponent::OnComplete() { onMoveCompleteDelegate.Raise(); }
+
+void MovementComponent::DeclareFields(engine::FieldDeclaration<MovementComponent>& fields) {
+  fields.Add("startMode", &MovementComponent::startMode);
+  fields.Add("time", &MovementComponent::time).ShowWhen("startMode", StartMode::StartAfterTime);
+  fields.Add("realtime", &MovementComponent::realtime).ShowWhen("startMode", StartMode::StartAfterTime);
+  fields.Add("movementModeTypes", &MovementComponent::movementModeTypes);
+  fields.Add("movementModes", &MovementComponent::movementModes);
+  fields.Add("movementMode", &MovementComponent::movementMode);
+  fields.Add("selectedMovementMode", &MovementComponent::selectedMovementMode);
+  fields.Add("updateAnimationDynamic", &MovementComponent::updateAnimationDynamic);
+}
 
 }  // namespace GameFramework::EC

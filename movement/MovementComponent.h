@@ -15,6 +15,7 @@
 #include "movement/SerializableMovementMode.h"
 #include "movement/StartMode.h"
 #include "utility/InvalidCastException.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <memory>
 #include <vector>
@@ -25,6 +26,7 @@ class AnimationComponent;
 
 class MovementComponent : public EntityComponent {
  public:
+  static void DeclareFields(engine::FieldDeclaration<MovementComponent>& fields);
   using OnMoveComplete = engine::Event<>;
 
   MovementComponent() = default;

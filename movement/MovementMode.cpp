@@ -3,10 +3,12 @@
 #include "engine/core/Debug.h"
 #include "engine/core/TypeRegistry.h"
 #include "movement/MovementComponent.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 namespace GameFramework::EC {
 
 AF_REGISTER_TYPE(MovementMode, void, "GameFramework.EC.MovementMode");
+AF_REGISTER_FIELDS(MovementMode, void);
 
 std::unique_ptr<MovementMode> MovementMode::Clone() const { return std::make_unique<MovementMode>(*this); }
 
@@ -91,6 +93,10 @@ void MovementMode::TurnBy(float angle, const engine::Vector3& axis) {
   engine::Transform* own = transform.Get();
   if (!IsRunning() || !own) return;
   own->SetRotation(own->Rotation() * engine::Quat::AngleAxis(angle, axis));
+}
+
+void MovementMode::DeclareFields(engine::FieldDeclaration<MovementMode>& fields) {
+  fields.Add("movementSpeed", &MovementMode::movementSpeed);
 }
 
 }  // namespace GameFramework::EC

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <functional>
 #include <memory>
@@ -20,6 +21,7 @@ class MovementComponent;
 
 class MovementMode {
  public:
+  static void DeclareFields(engine::FieldDeclaration<MovementMode>& fields);
   MovementMode() = default;
   MovementMode(const MovementMode&) = default;
   MovementMode& operator=(const MovementMode&) = delete;

@@ -6,6 +6,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/World.h"
 #include "utility/Utils.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 #include <cmath>
 #include <string>
@@ -13,6 +14,7 @@
 using engine::Vector3;
 
 AF_REGISTER_TYPE(Spline, engine::Component, "Spline");
+AF_REGISTER_FIELDS(Spline, engine::Component);
 
 namespace {
 const engine::Color kHandleColor{1.0f, 0.92f, 0.016f, 1.0f};
@@ -209,4 +211,18 @@ void Spline::EditorUpdate(float dt) {
   const std::optional<Vector3> point = GetPointOnSpline(debugObjectInterpolateAmount, true);
   engine::SceneObject* test = debugSplineTest.Get();
   if (point && test) test->GetTransform().SetPosition(*point);
+}
+
+void Spline::DeclareFields(engine::FieldDeclaration<Spline>& fields) {
+  fields.Add("initialized", &Spline::initialized);
+  fields.Add("looped", &Spline::looped);
+  fields.Add("debug", &Spline::debug);
+  fields.Add("showSplineInGame", &Spline::showSplineInGame);
+  fields.Add("pointsInDebugSpline", &Spline::pointsInDebugSpline).Range(0, 100);
+  // Through the setter, which sizes the segment cache to the points.
+  fields.Add("splinePoints", &Spline::GetPathPoints, &Spline::SetSplinePoints);
+  fields.Add("splinePointTemplate", &Spline::splinePointTemplate);
+  fields.Add("debugSplineTestTemplate", &Spline::debugSplineTestTemplate);
+  fields.Add("debugSplineTest", &Spline::debugSplineTest);
+  fields.Add("debugObjectInterpolateAmount", &Spline::debugObjectInterpolateAmount);
 }

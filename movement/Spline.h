@@ -14,6 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "movement/SplinePoint.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <array>
 #include <cmath>
@@ -24,6 +25,7 @@
 
 class Spline : public engine::Component, public engine::GizmoDrawer {
  public:
+  static void DeclareFields(engine::FieldDeclaration<Spline>& fields);
   // Receives the debug drawing: one coloured line between two world points.
   using DebugLineSink = std::function<void(const engine::Vector3&, const engine::Vector3&, const engine::Color&)>;
 

@@ -3,12 +3,14 @@
 #include "engine/core/Debug.h"
 #include "engine/core/TypeRegistry.h"
 #include "movement/MovementComponent.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 #include <optional>
 
 namespace GameFramework::EC {
 
 AF_REGISTER_TYPE(SplineMovementMode, MovementMode, "GameFramework.EC.SplineMovementMode");
+AF_REGISTER_FIELDS(SplineMovementMode, MovementMode);
 
 std::unique_ptr<MovementMode> SplineMovementMode::Clone() const { return std::make_unique<SplineMovementMode>(*this); }
 
@@ -72,6 +74,16 @@ void SplineMovementMode::OnUpdate(float dt) {
   engine::Quaternion facing;
   if (LookAlong(engine::Vec3::Normalized(*point - previousPosition), false, facing)) own->SetRotation(facing);
   previousPosition = *point;
+}
+
+void SplineMovementMode::DeclareFields(engine::FieldDeclaration<SplineMovementMode>& fields) {
+  fields.Add("spline", &SplineMovementMode::spline);
+  fields.Add("movePosition", &SplineMovementMode::movePosition);
+  fields.Add("previousPosition", &SplineMovementMode::previousPosition);
+  fields.Add("startingPos", &SplineMovementMode::startingPos);
+  fields.Add("finalPos", &SplineMovementMode::finalPos);
+  fields.Add("sectionSpeedModifier", &SplineMovementMode::sectionSpeedModifier);
+  fields.Add("backAndForth", &SplineMovementMode::backAndForth);
 }
 
 }  // namespace GameFramework::EC

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "movement/MovementMode.h"
 #include "movement/Spline.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <vector>
 
@@ -16,6 +17,7 @@ namespace GameFramework::EC {
 
 class SplineMovementMode : public MovementMode {
  public:
+  static void DeclareFields(engine::FieldDeclaration<SplineMovementMode>& fields);
   std::unique_ptr<MovementMode> Clone() const override;
 
   engine::Ref<::Spline> spline;

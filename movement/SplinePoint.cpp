@@ -3,8 +3,10 @@
 #include "engine/core/Debug.h"
 #include "engine/scene/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 AF_REGISTER_TYPE(SplinePoint, void, "SplinePoint");
+AF_REGISTER_FIELDS(SplinePoint, void);
 
 SplinePoint::SplinePoint(engine::SceneObject* object) {
   if (!object || !object->IsLive()) {
@@ -30,4 +32,10 @@ bool SplinePoint::IsValid() const { return pointObject.Get() && handle1.Get() &&
 engine::Vector3 SplinePoint::LocationOf(const engine::Ref<engine::SceneObject>& object) {
   const engine::SceneObject* live = object.Get();
   return live ? live->GetTransform().Position() : engine::Vec3::Zero;
+}
+
+void SplinePoint::DeclareFields(engine::FieldDeclaration<SplinePoint>& fields) {
+  fields.Add("pointObject", &SplinePoint::pointObject);
+  fields.Add("handle1", &SplinePoint::handle1);
+  fields.Add("handle2", &SplinePoint::handle2);
 }

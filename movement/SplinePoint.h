@@ -6,9 +6,11 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 class SplinePoint {
  public:
+  static void DeclareFields(engine::FieldDeclaration<SplinePoint>& fields);
   SplinePoint() = default;
   // Logs an error for a missing object. A point object without two children
   // is logged as a warning and serves as both of its own handles.

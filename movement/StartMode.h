@@ -1,6 +1,8 @@
 #pragma once
 // What a movement component does when its entity initialises it.
 
+#include "engine/serialization/EnumNames.h"
+
 #include <cstdint>
 
 namespace GameFramework::EC {
@@ -12,3 +14,7 @@ enum class StartMode : std::int32_t {
 };
 
 }  // namespace GameFramework::EC
+
+AF_ENUM_NAMES(GameFramework::EC::StartMode, {GameFramework::EC::StartMode::None, "None"},
+              {GameFramework::EC::StartMode::StartOnPlay, "StartOnPlay"},
+              {GameFramework::EC::StartMode::StartAfterTime, "StartAfterTime"});

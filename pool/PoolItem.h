@@ -3,12 +3,14 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <cstdint>
 
 namespace ObjectPool {
 
 struct PoolItem {
+  static void DeclareFields(engine::FieldDeclaration<PoolItem>& fields);
   engine::Ref<engine::SceneObject> templateObject;  // what to copy
   std::int32_t amount = 0;
 };

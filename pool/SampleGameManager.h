@@ -5,6 +5,7 @@
 #include "pool/PoolItem.h"
 
 #include "engine/scene/Component.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace ObjectPool {
 
 class SampleGameManager : public engine::Component {
  public:
+  static void DeclareFields(engine::FieldDeclaration<SampleGameManager>& fields);
   std::vector<PoolItem> itemsToBePooled;
 
   void Start() override;

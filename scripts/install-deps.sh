@@ -7,7 +7,7 @@ set -euo pipefail
 # base list: `make test` draws in windows.
 # clang and its runtime (sanitizers, libFuzzer) for the clang build and the parser fuzzer.
 packages=(g++ make cmake pkg-config libglm-dev libbullet-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libstb-dev xvfb clang libclang-rt-dev)
+  libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libstb-dev xvfb clang libclang-rt-dev nlohmann-json3-dev)
 
 missing=()
 for package in "${packages[@]}"; do

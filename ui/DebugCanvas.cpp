@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/serialization/FieldDeclaration.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
 #include "ui/UIManager.h"
@@ -12,6 +13,8 @@ namespace GameFramework::UI {
 using Utility::Utils;
 
 AF_REGISTER_TYPE(DebugCanvas, engine::Component, "GameFramework.UI.DebugCanvas");
+AF_REGISTER_FIELDS(DebugCanvas, engine::Component);
+AF_REGISTER_METHOD(DebugCanvas, "OnPauseButtonPressed", &DebugCanvas::OnPauseButtonPressed);
 
 void DebugCanvas::OnEnable() {
   const UIManager* ui = uIManager.Get();
@@ -37,6 +40,13 @@ void DebugCanvas::OnPauseButtonPressed() {
   const UIManager* levelUI = level ? level->UI() : nullptr;
   if (UIManager* ui = UIManager::Required(uIManager, *this); ui && levelUI) ui->ActivateCanvas(levelUI->CanvasOf(GameCanvas::Pause));
   GameManager::PauseGame();
+}
+
+void DebugCanvas::DeclareFields(engine::FieldDeclaration<DebugCanvas>& fields) {
+  fields.Add("uIManager", &DebugCanvas::uIManager);
+  fields.Add("handPointer", &DebugCanvas::handPointer);
+  fields.Add("handPointerNormal", &DebugCanvas::handPointerNormal);
+  fields.Add("handPointerPressed", &DebugCanvas::handPointerPressed);
 }
 
 }  // namespace GameFramework::UI

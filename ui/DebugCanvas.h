@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 namespace engine {
 class SceneObject;
@@ -15,6 +16,7 @@ class UIManager;
 
 class DebugCanvas final : public engine::Component {
  public:
+  static void DeclareFields(engine::FieldDeclaration<DebugCanvas>& fields);
   engine::Ref<UIManager> uIManager;
   // The pointer image's root, and its two looks.
   engine::Ref<engine::SceneObject> handPointer;

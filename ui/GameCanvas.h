@@ -1,6 +1,8 @@
 #pragma once
 // The kinds of screens a level registers with its UI manager.
 
+#include "engine/serialization/EnumNames.h"
+
 #include <cstdint>
 
 namespace GameFramework::UI {
@@ -17,3 +19,10 @@ enum class GameCanvas : std::int32_t {
 };
 
 }  // namespace GameFramework::UI
+
+AF_ENUM_NAMES(GameFramework::UI::GameCanvas, {GameFramework::UI::GameCanvas::Menu, "Menu"},
+              {GameFramework::UI::GameCanvas::LevelComplete, "LevelComplete"},
+              {GameFramework::UI::GameCanvas::GameOver, "GameOver"},
+              {GameFramework::UI::GameCanvas::LevelNumber, "LevelNumber"},
+              {GameFramework::UI::GameCanvas::Treasure, "Treasure"}, {GameFramework::UI::GameCanvas::HUD, "HUD"},
+              {GameFramework::UI::GameCanvas::Pause, "Pause"}, {GameFramework::UI::GameCanvas::Debug, "Debug"});

@@ -3,6 +3,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 namespace GameFramework::UI {
 
@@ -10,6 +11,7 @@ class UIManager;
 
 class GameOverCanvas final : public engine::Component {
  public:
+  static void DeclareFields(engine::FieldDeclaration<GameOverCanvas>& fields);
   engine::Ref<UIManager> uIManager;
 
   // All canvases off, then the active scene again.

@@ -4,6 +4,7 @@
 #include "engine/core/Debug.h"
 #include "engine/presentation/Animator.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/serialization/FieldDeclaration.h"
 #include "engine/ui/Slider.h"
 #include "ui/UIManager.h"
 #include "utility/Utils.h"
@@ -13,6 +14,7 @@ namespace GameFramework::UI {
 using Utility::Utils;
 
 AF_REGISTER_TYPE(HUDCanvas, engine::Component, "GameFramework.UI.HUDCanvas");
+AF_REGISTER_FIELDS(HUDCanvas, engine::Component);
 
 void HUDCanvas::Awake() {
   UIManager* ui = UIManager::Required(uIManager, *this);
@@ -112,6 +114,16 @@ engine::Routine HUDCanvas::DeactivateHealthBar() {
 void HUDCanvas::HideHealthBar() {
   isHealthBarActive = false;
   Utils::SetActive(healthBar, false);
+}
+
+void HUDCanvas::DeclareFields(engine::FieldDeclaration<HUDCanvas>& fields) {
+  fields.Add("uIManager", &HUDCanvas::uIManager);
+  fields.Add("healthBar", &HUDCanvas::healthBar);
+  fields.Add("sliderFillArea", &HUDCanvas::sliderFillArea);
+  fields.Add("needsPlayerHealthBar", &HUDCanvas::needsPlayerHealthBar);
+  fields.Add("life", &HUDCanvas::life);
+  fields.Add("showHealthBarOnlyOnAttacking", &HUDCanvas::showHealthBarOnlyOnAttacking);
+  fields.Add("healthBarWaitTime", &HUDCanvas::healthBarWaitTime);
 }
 
 }  // namespace GameFramework::UI

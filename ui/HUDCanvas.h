@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 #include "engine/time/Routine.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ class UIManager;
 
 class HUDCanvas final : public engine::Component {
  public:
+  static void DeclareFields(engine::FieldDeclaration<HUDCanvas>& fields);
   engine::Ref<UIManager> uIManager;
   // Carries the health slider.
   engine::Ref<engine::SceneObject> healthBar;

@@ -2,6 +2,7 @@
 
 #include "engine/presentation/AudioSource.h"
 #include "engine/core/Debug.h"
+#include "engine/serialization/FieldDeclaration.h"
 #include "engine/ui/Text.h"
 #include "ui/UIManager.h"
 
@@ -10,6 +11,8 @@
 namespace GameFramework::UI {
 
 AF_REGISTER_TYPE(LevelCompleteCanvas, engine::Component, "GameFramework.UI.LevelCompleteCanvas");
+AF_REGISTER_FIELDS(LevelCompleteCanvas, engine::Component);
+AF_REGISTER_METHOD(LevelCompleteCanvas, "OnNextLevelButtonPressed", &LevelCompleteCanvas::OnNextLevelButtonPressed);
 
 namespace {
 // A missing label is skipped, so that the count goes on with the other.
@@ -48,6 +51,14 @@ engine::Routine LevelCompleteCanvas::ShowKills() {
 
 void LevelCompleteCanvas::OnNextLevelButtonPressed() {
   if (UIManager* ui = UIManager::Required(uIManager, *this)) ui->NextLevel();
+}
+
+void LevelCompleteCanvas::DeclareFields(engine::FieldDeclaration<LevelCompleteCanvas>& fields) {
+  fields.Add("uIManager", &LevelCompleteCanvas::uIManager);
+  fields.Add("killCount", &LevelCompleteCanvas::killCount_);
+  fields.Add("text", &LevelCompleteCanvas::text);
+  fields.Add("scoreText", &LevelCompleteCanvas::scoreText);
+  fields.Add("aso", &LevelCompleteCanvas::aso);
 }
 
 }  // namespace GameFramework::UI

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 #include "engine/time/Routine.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ class UIManager;
 
 class LevelCompleteCanvas final : public engine::Component {
  public:
+  static void DeclareFields(engine::FieldDeclaration<LevelCompleteCanvas>& fields);
   engine::Ref<UIManager> uIManager;
   // The running kill number and score; either may be missing.
   engine::Ref<engine::Text> text;

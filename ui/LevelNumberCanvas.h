@@ -3,6 +3,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 namespace engine {
 class Text;
@@ -14,6 +15,7 @@ class UIManager;
 
 class LevelNumberCanvas final : public engine::Component {
  public:
+  static void DeclareFields(engine::FieldDeclaration<LevelNumberCanvas>& fields);
   engine::Ref<UIManager> uIManager;
   // Optional.
   engine::Ref<engine::Text> levelNumberText;

@@ -2,12 +2,14 @@
 
 #include "engine/core/Debug.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/serialization/FieldDeclaration.h"
 #include "engine/ui/Slider.h"
 #include "flow/GameManager.h"
 
 namespace GameFramework::UI {
 
 AF_REGISTER_TYPE(LevelProgressSlider, engine::Component, "GameFramework.UI.LevelProgressSlider");
+AF_REGISTER_FIELDS(LevelProgressSlider, engine::Component);
 
 void LevelProgressSlider::Awake() { levelProgressSlider = GetComponent<engine::Slider>(); }
 
@@ -55,6 +57,13 @@ float LevelProgressSlider::Progress(float value) const {
   const float span = endTrackedValue - startTrackedValue;
   if (span == 0.0f) return value >= endTrackedValue ? 1.0f : 0.0f;
   return (value - startTrackedValue) / span;
+}
+
+void LevelProgressSlider::DeclareFields(engine::FieldDeclaration<LevelProgressSlider>& fields) {
+  fields.Add("targetObject", &LevelProgressSlider::targetObject);
+  fields.Add("valueToProgress", &LevelProgressSlider::valueToProgress);
+  fields.Add("startTrackedValue", &LevelProgressSlider::startTrackedValue);
+  fields.Add("endTrackedValue", &LevelProgressSlider::endTrackedValue);
 }
 
 }  // namespace GameFramework::UI

@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 #include "ui/TrackableValues.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ namespace GameFramework::UI {
 
 class LevelProgressSlider final : public engine::Component {
  public:
+  static void DeclareFields(engine::FieldDeclaration<LevelProgressSlider>& fields);
   engine::Ref<engine::SceneObject> targetObject;
   TrackableValues valueToProgress = TrackableValues::XPosition;
   // The coordinates at which the slider reads 0 and 1.

@@ -2,6 +2,7 @@
 
 #include "engine/presentation/Animator.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/serialization/FieldDeclaration.h"
 #include "flow/GameManager.h"
 #include "ui/UIManager.h"
 #include "utility/Utils.h"
@@ -11,6 +12,11 @@ namespace GameFramework::UI {
 using Utility::Utils;
 
 AF_REGISTER_TYPE(MenuCanvas, engine::Component, "GameFramework.UI.MenuCanvas");
+AF_REGISTER_FIELDS(MenuCanvas, engine::Component);
+AF_REGISTER_METHOD(MenuCanvas, "OnTapToStartPressed", &MenuCanvas::OnTapToStartPressed);
+AF_REGISTER_METHOD(MenuCanvas, "OnSettingsButtonPressed", &MenuCanvas::OnSettingsButtonPressed);
+AF_REGISTER_METHOD(MenuCanvas, "OnHapticsButtonPressed", &MenuCanvas::OnHapticsButtonPressed);
+AF_REGISTER_METHOD(MenuCanvas, "OnSoundButtonPressed", &MenuCanvas::OnSoundButtonPressed);
 
 namespace {
 // Shows the icon of the new state and hides the other, then flips the state.
@@ -48,6 +54,16 @@ engine::Routine MenuCanvas::MenuCanvasTransition() {
   if (!ui) co_return;
   if (!ui->turnOffDebugging) ui->ActivateCanvas(GameCanvas::Debug);
   if (ui->needsHUD) ui->ActivateCanvas(GameCanvas::HUD);
+}
+
+void MenuCanvas::DeclareFields(engine::FieldDeclaration<MenuCanvas>& fields) {
+  fields.Add("uIManager", &MenuCanvas::uIManager);
+  fields.Add("hapticsOnIcon", &MenuCanvas::hapticsOnIcon);
+  fields.Add("hapticsOffIcon", &MenuCanvas::hapticsOffIcon);
+  fields.Add("soundOnIcon", &MenuCanvas::soundOnIcon);
+  fields.Add("soundOffIcon", &MenuCanvas::soundOffIcon);
+  fields.Add("hapticsOn", &MenuCanvas::hapticsOn);
+  fields.Add("soundOn", &MenuCanvas::soundOn);
 }
 
 }  // namespace GameFramework::UI

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 #include "engine/time/Routine.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ class UIManager;
 
 class MenuCanvas final : public engine::Component {
  public:
+  static void DeclareFields(engine::FieldDeclaration<MenuCanvas>& fields);
   engine::Ref<UIManager> uIManager;
   engine::Ref<engine::SceneObject> hapticsOnIcon;
   engine::Ref<engine::SceneObject> hapticsOffIcon;

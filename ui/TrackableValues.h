@@ -1,6 +1,8 @@
 #pragma once
 // Which world coordinate of its target a level progress slider follows.
 
+#include "engine/serialization/EnumNames.h"
+
 #include <cstdint>
 
 namespace GameFramework::UI {
@@ -12,3 +14,7 @@ enum class TrackableValues : std::int32_t {
 };
 
 }  // namespace GameFramework::UI
+
+AF_ENUM_NAMES(GameFramework::UI::TrackableValues, {GameFramework::UI::TrackableValues::XPosition, "XPosition"},
+              {GameFramework::UI::TrackableValues::YPosition, "YPosition"},
+              {GameFramework::UI::TrackableValues::ZPosition, "ZPosition"});

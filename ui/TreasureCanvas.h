@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 namespace engine {
 class SceneObject;
@@ -15,6 +16,7 @@ class UIManager;
 
 class TreasureCanvas final : public engine::Component {
  public:
+  static void DeclareFields(engine::FieldDeclaration<TreasureCanvas>& fields);
   engine::Ref<UIManager> uIManager;
   // Hidden until the last key is spent.
   engine::Ref<engine::SceneObject> loadNextButton;

@@ -1,6 +1,7 @@
 #include "ui/UIManager.h"
 
 #include "engine/core/Debug.h"
+#include "engine/serialization/FieldDeclaration.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -12,7 +13,10 @@
 
 namespace GameFramework::UI {
 
+AF_REGISTER_FIELDS(CanvasDictionaryData, void);
+
 AF_REGISTER_TYPE(UIManager, engine::Component, "GameFramework.UI.UIManager");
+AF_REGISTER_FIELDS(UIManager, engine::Component);
 
 void UIManager::Awake() {
   if (engine::EventSystem::Current()) return;
@@ -118,6 +122,21 @@ UIManager* UIManager::Required(const engine::Ref<UIManager>& ref, const engine::
   UIManager* ui = ref.Get();
   if (!ui) engine::Debug::LogError(user.ToString() + " has no UIManager set.");
   return ui;
+}
+
+void CanvasDictionaryData::DeclareFields(engine::FieldDeclaration<CanvasDictionaryData>& fields) {
+  fields.Add("canvasName", &CanvasDictionaryData::canvasName);
+  fields.Add("canvas", &CanvasDictionaryData::canvas);
+  fields.Add("shouldUseForRecording", &CanvasDictionaryData::shouldUseForRecording);
+}
+
+void UIManager::DeclareFields(engine::FieldDeclaration<UIManager>& fields) {
+  fields.Add("allUICanvases", &UIManager::allUICanvases);
+  fields.Add("eventSystemTemplate", &UIManager::eventSystemTemplate);
+  fields.Add("isRecordingFootage", &UIManager::isRecordingFootage);
+  fields.Add("wantPointerActive", &UIManager::wantPointerActive);
+  fields.Add("turnOffDebugging", &UIManager::turnOffDebugging);
+  fields.Add("needsHUD", &UIManager::needsHUD);
 }
 
 }  // namespace GameFramework::UI

@@ -7,6 +7,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 #include "ui/CanvasDictionaryData.h"
 #include "ui/GameCanvas.h"
 
@@ -23,6 +24,7 @@ class HUDCanvas;
 
 class UIManager final : public engine::Component {
  public:
+  static void DeclareFields(engine::FieldDeclaration<UIManager>& fields);
   std::vector<CanvasDictionaryData> allUICanvases;
   // Copied into the scene when it has no UI event dispatcher.
   engine::Ref<engine::SceneObject> eventSystemTemplate;

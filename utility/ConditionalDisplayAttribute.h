@@ -1,8 +1,8 @@
 #pragma once
 // A field condition for the editing tools: the marked field is shown only when
 // its source field holds `compareValue` (with `inverse`, only when it does not).
-// Classes list theirs in a static FieldConditions() table; nothing at run time
-// reads them.
+// Field declarations carry the same data (ShowWhen) for tools and files;
+// nothing at run time reads them.
 
 #include <any>
 #include <string>

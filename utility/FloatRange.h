@@ -2,9 +2,12 @@
 // An inclusive float interval [lowerBound, upperBound]; empty when the lower
 // bound exceeds the upper one. Any NaN makes a test false.
 
+#include "engine/serialization/FieldDeclarationFwd.h"
+
 namespace GameFramework::Utility {
 
 struct FloatRange {
+  static void DeclareFields(engine::FieldDeclaration<FloatRange>& fields);
   FloatRange(float lowerBound, float upperBound) : lowerBound(lowerBound), upperBound(upperBound) {}
 
   bool InRange(float value) const { return InRange(value, lowerBound, upperBound); }

@@ -2,14 +2,17 @@
 // A subclass of T chosen in the editor, saved as its dotted full name
 // ("GameFramework.EC.LifeComponent", empty for none). The class list behind the
 // editor's drop-down is shared by every instance of one T and rebuilt by each
-// construction from the type registry.
+// construction from the type registry. Files hold the saved form as the field
+// "data" of each concrete chooser.
 
 #include "utility/ISerializableTypeData.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace GameFramework::Utility {
@@ -32,6 +35,21 @@ class SerializableType : public ISerializableTypeData {
   void OnAfterDeserialize() { selectedType = data.empty() ? nullptr : engine::TypeRegistry::FindByName(data); }
 
   std::string data;
+
+  // The saved form a file holds: the selection's full name, or the kept text
+  // when that names no class. Loading it selects as OnAfterDeserialize does.
+  std::string SavedName() const { return selectedType ? selectedType->fullName : data; }
+  void LoadSavedName(std::string name) {
+    data = std::move(name);
+    OnAfterDeserialize();
+  }
+
+  // For the concrete choosers, which register their fields as their own class.
+  template <class Chooser>
+  static void DeclareFields(engine::FieldDeclaration<Chooser>& fields) {
+    fields.Add("data", static_cast<std::string (Chooser::*)() const>(&Chooser::SavedName),
+               static_cast<void (Chooser::*)(std::string)>(&Chooser::LoadSavedName));
+  }
 
  private:
   static std::vector<const engine::TypeInfo*>& ValidTypes() {

@@ -19,7 +19,8 @@ std::string HeadlessDemo::RoadRecordingPath() { return DEMO_ROAD_RECORDING; }
 std::string HeadlessDemo::RoadHashesPath() { return DEMO_ROAD_HASHES; }
 
 HeadlessDemo::RunReport HeadlessDemo::ReplayInFreshWorld(const engine::InputRecording& recording, LineSink status,
-                                                         bool console, LineSink hashes) {
+                                                         bool console, LineSink hashes,
+                                                         const std::string& levelDirectory) {
   engine::World world;
   engine::Debug::SetConsoleOutput(console);
   RunReport run;
@@ -27,7 +28,7 @@ HeadlessDemo::RunReport HeadlessDemo::ReplayInFreshWorld(const engine::InputReco
     run.hashes.push_back(line);
     if (hashes) hashes(line);
   });
-  HeadlessDemo game(world, hashLog.Watch(std::move(status)));
+  HeadlessDemo game(world, hashLog.Watch(std::move(status)), levelDirectory);
   game.Replay(recording);
   run.frames = game.Run([&hashLog] { hashLog.AfterFrame(); });
   hashLog.Finish();
@@ -47,13 +48,13 @@ std::string HeadlessDemo::FirstDifference(const std::vector<std::string>& first,
   return "line " + std::to_string(line + 1) + ": " + at(first) + " / " + at(later);
 }
 
-HeadlessDemo::HeadlessDemo(engine::World& world, LineSink status)
+HeadlessDemo::HeadlessDemo(engine::World& world, LineSink status, const std::string& levelDirectory)
     : world_(world), observer_(world, [this, status = std::move(status)](const std::string& line) {
         TakeLog();
         transcript_.push_back("frame " + std::to_string(world_.GetTime().frameCount) + ": " + line);
         status(line);
       }) {
-  SetUpDemo(world_);
+  SetUpDemo(world_, 0, levelDirectory);
 }
 
 void HeadlessDemo::Replay(const engine::InputRecording& recording) {

@@ -49,15 +49,16 @@ class HeadlessDemo {
   // Replays `recording` in a fresh world from start-up to the end of its tail
   // (or the frame cap); `status` hears the observer's lines, `hashes` (if
   // any) the state hash lines, and `console` prints the world's debug log as
-  // it is written.
+  // it is written. The levels are the recipes, or the level files in `levelDirectory`.
   static RunReport ReplayInFreshWorld(const engine::InputRecording& recording, LineSink status, bool console,
-                                      LineSink hashes = {});
+                                      LineSink hashes = {}, const std::string& levelDirectory = {});
   // Where `later` departs from `first` ("line 12: ... / ..."); empty when they are the same.
   static std::string FirstDifference(const std::vector<std::string>& first, const std::vector<std::string>& later);
 
   // Sets the demo up on `world`; `status` hears the observer's lines. Choose
-  // what plays (Replay or PlayScripted) before the first frame.
-  HeadlessDemo(engine::World& world, LineSink status);
+  // what plays (Replay or PlayScripted) before the first frame. The levels
+  // are the recipes, or the level files in `levelDirectory`.
+  HeadlessDemo(engine::World& world, LineSink status, const std::string& levelDirectory = {});
   HeadlessDemo(const HeadlessDemo&) = delete;
   HeadlessDemo& operator=(const HeadlessDemo&) = delete;
 

@@ -11,10 +11,14 @@
 // <frame> <hex>"; the road's are kept in demo/recordings/road.hash); runs must
 // agree on them too. --scene preview plays the preview scene instead: its
 // player presses the effect buttons, and the status lines tell what the panel
-// and its effects do (with --shots, a series of preview screenshots). Output
-// that cannot be written is refused before the first frame; errors go to
-// standard error as well.
+// and its effects do (with --shots, a series of preview screenshots).
+// --levels <dir> plays the level files in <dir> instead of the recipes, and
+// --export-levels <dir> writes the recipes' level files there (how
+// demo/levels is made). Output that cannot be written is refused before the
+// first frame; errors go to standard error as well.
 
+#include "demo/GameManagerObject.h"
+#include "demo/LevelFiles.h"
 #include "demo/harness/HeadlessDemo.h"
 #include "demo/harness/PreviewDemo.h"
 #include "demo/harness/RunnerOutput.h"
@@ -31,6 +35,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -58,6 +63,27 @@ bool TakeFlag(int& argc, char** argv, std::string_view name) {
   return false;
 }
 
+// Takes `name VALUE` out of the arguments, if there, into `value`.
+void TakeValue(int& argc, char** argv, std::string_view name, std::string& value) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::string_view(argv[i]) != name) continue;
+    value = argv[i + 1];
+    for (int j = i; j + 2 < argc; ++j) argv[j] = argv[j + 2];
+    argc -= 2;
+    return;
+  }
+}
+
+// Writes the level files; fails when a file lost parts of its level.
+int ExportLevels(const std::string& directory) {
+  std::vector<std::string> warnings;
+  const bool written = demo::LevelFiles::Export(directory, warnings);
+  for (const std::string& warning : warnings) demo::ReportError(warning);
+  if (!written || !warnings.empty()) return 1;
+  std::printf("-- %d level files written to %s\n", demo::kLevelCount, directory.c_str());
+  return 0;
+}
+
 // Takes `--runs N` out of the arguments, if there; false when N is not a whole number of at least 1.
 bool TakeRuns(int& argc, char** argv, int& runs) {
   for (int i = 1; i < argc; ++i) {
@@ -83,7 +109,8 @@ std::string Difference(const demo::HeadlessDemo::RunReport& first, const demo::H
   return inHashes.empty() ? inHashes : "state hash " + inHashes;
 }
 
-int Replay(const std::string& path, int runs, bool printHashes, demo::Screenshots& shots) {
+int Replay(const std::string& path, int runs, bool printHashes, demo::Screenshots& shots,
+           const std::string& levelDirectory) {
   engine::InputRecording recording;
   engine::InputRecording::Error error;
   if (!engine::InputRecording::Load(path, recording, error)) {
@@ -94,7 +121,8 @@ int Replay(const std::string& path, int runs, bool printHashes, demo::Screenshot
   for (int run = 1; run <= runs; ++run) {
     if (runs > 1) std::printf("-- run %d of %d, in a fresh world\n", run, runs);
     demo::HeadlessDemo::RunReport result = demo::HeadlessDemo::ReplayInFreshWorld(
-        recording, shots.Watch(Printer("status")), true, printHashes ? PrintLine : demo::HeadlessDemo::LineSink());
+        recording, shots.Watch(Printer("status")), true, printHashes ? PrintLine : demo::HeadlessDemo::LineSink(),
+        levelDirectory);
     std::printf("-- replay of %s done after %d frames, %zu objects live\n", path.c_str(), result.frames,
                 result.objectsLive);
     if (!result.done) return 1;
@@ -164,6 +192,8 @@ int main(int argc, char** argv) {
   }
   demo::Screenshots shots;
   const bool hashes = TakeFlag(argc, argv, "--hash");
+  std::string levels;
+  TakeValue(argc, argv, "--levels", levels);
   int runs = 1;
   // Its reason is told; nothing is played.
   if (!shots.TakeOption(argc, argv) || !TakeRuns(argc, argv, runs)) return 2;
@@ -171,18 +201,24 @@ int main(int argc, char** argv) {
     demo::ReportError("--shots takes a single run");
     return 2;
   }
-  if (argc == 3 && runs == 1 && !hashes && std::string_view(argv[1]) == "--scene" &&
+  if (argc == 3 && runs == 1 && !hashes && levels.empty() && std::string_view(argv[1]) == "--scene" &&
       std::string_view(argv[2]) == "preview") {
     return Preview(shots);
   }
-  if (argc == 1) return Replay(demo::HeadlessDemo::RoadRecordingPath(), runs, hashes, shots);
-  if (argc == 3 && std::string_view(argv[1]) == "--replay") return Replay(argv[2], runs, hashes, shots);
-  if (argc == 3 && runs == 1 && !hashes && std::string_view(argv[1]) == "--record") return Record(argv[2], shots);
+  if (argc == 1) return Replay(demo::HeadlessDemo::RoadRecordingPath(), runs, hashes, shots, levels);
+  if (argc == 3 && std::string_view(argv[1]) == "--replay") return Replay(argv[2], runs, hashes, shots, levels);
+  if (argc == 3 && runs == 1 && !hashes && levels.empty() && std::string_view(argv[1]) == "--export-levels") {
+    return ExportLevels(argv[2]);
+  }
+  if (argc == 3 && runs == 1 && !hashes && levels.empty() && std::string_view(argv[1]) == "--record") {
+    return Record(argv[2], shots);
+  }
   std::fprintf(stderr,
-               "usage: %s [--replay <recording>] [--runs <n>] [--shots <dir>] [--hash]\n"
+               "usage: %s [--replay <recording>] [--runs <n>] [--shots <dir>] [--hash] [--levels <dir>]\n"
                "       %s --record <recording> [--shots <dir>]\n"
+               "       %s --export-levels <dir>\n"
                "       %s --scene preview [--shots <dir>]\n"
                "       %s --version\n",
-               argv[0], argv[0], argv[0], argv[0]);
+               argv[0], argv[0], argv[0], argv[0], argv[0]);
   return 2;
 }

@@ -2,11 +2,13 @@
 // A box of `size` (local units) centred on the collider's centre.
 
 #include "engine/physics/Collider.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 namespace engine {
 
 class BoxCollider final : public Collider {
  public:
+  static void DeclareFields(FieldDeclaration<BoxCollider>& fields);
   Vector3 size{1.0f};
 
  protected:

@@ -1,6 +1,7 @@
 #include "engine/physics/CapsuleCollider.h"
 
 #include "engine/core/Debug.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 #include <btBulletCollisionCommon.h>
 
@@ -8,6 +9,9 @@
 #include <cmath>
 
 namespace engine {
+
+AF_REGISTER_TYPE(CapsuleCollider, Collider, "Engine.CapsuleCollider");
+AF_REGISTER_FIELDS(CapsuleCollider, Collider);
 
 std::unique_ptr<btCollisionShape> CapsuleCollider::BuildShape(const Vector3& scale) const {
   int axis = direction;
@@ -22,6 +26,12 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::BuildShape(const Vector3& sca
     case 2: return std::make_unique<btCapsuleShapeZ>(r, cylinder);
     default: return std::make_unique<btCapsuleShape>(r, cylinder);
   }
+}
+
+void CapsuleCollider::DeclareFields(FieldDeclaration<CapsuleCollider>& fields) {
+  fields.Add("radius", &CapsuleCollider::radius).Range(0.0, 1e6);
+  fields.Add("height", &CapsuleCollider::height).Range(0.0, 1e6);
+  fields.Add("direction", &CapsuleCollider::direction).Range(0, 2);
 }
 
 }  // namespace engine

@@ -4,11 +4,13 @@
 // of the two other axes of the world scale.
 
 #include "engine/physics/Collider.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 namespace engine {
 
 class CapsuleCollider final : public Collider {
  public:
+  static void DeclareFields(FieldDeclaration<CapsuleCollider>& fields);
   float radius = 0.5f;
   float height = 2.0f;
   int direction = 1;  // axis: 0 = x, 1 = y, 2 = z

@@ -3,10 +3,14 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 #include <btBulletCollisionCommon.h>
 
 namespace engine {
+
+AF_REGISTER_TYPE(Collider, Component, "Engine.Collider");
+AF_REGISTER_FIELDS(Collider, Component);
 
 Collider::Collider() = default;
 
@@ -21,5 +25,10 @@ Bounds Collider::WorldBounds() const { return Owner().GetWorld().Physics().Bound
 
 void Collider::OnEnable() { Owner().GetWorld().Physics().AddCollider(*this); }
 void Collider::OnDisable() { Owner().GetWorld().Physics().RemoveCollider(*this); }
+
+void Collider::DeclareFields(FieldDeclaration<Collider>& fields) {
+  fields.Add("isTrigger", &Collider::isTrigger);
+  fields.Add("center", &Collider::center);
+}
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/core/Math.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <memory>
 
@@ -21,6 +22,7 @@ class RigidBody;
 
 class Collider : public Component {
  public:
+  static void DeclareFields(FieldDeclaration<Collider>& fields);
   bool isTrigger = false;
   Vector3 center{0.0f};  // local offset of the shape
 

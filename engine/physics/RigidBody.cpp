@@ -6,10 +6,14 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 #include <btBulletDynamicsCommon.h>
 
 namespace engine {
+
+AF_REGISTER_TYPE(RigidBody, Component, "Engine.RigidBody");
+AF_REGISTER_FIELDS(RigidBody, Component);
 
 RigidBody::RigidBody() = default;
 
@@ -87,5 +91,14 @@ void RigidBody::WakeUp() {
 
 void RigidBody::OnEnable() { Owner().GetWorld().Physics().AddBody(*this); }
 void RigidBody::OnDisable() { Owner().GetWorld().Physics().RemoveBody(*this); }
+
+void RigidBody::DeclareFields(FieldDeclaration<RigidBody>& fields) {
+  fields.Add("mass", &RigidBody::mass).Range(1e-7, 1e9);
+  fields.Add("isKinematic", &RigidBody::isKinematic);
+  fields.Add("useGravity", &RigidBody::useGravity);
+  fields.Add("drag", &RigidBody::drag).Range(0.0, 1e6);
+  fields.Add("angularDrag", &RigidBody::angularDrag).Range(0.0, 1e6);
+  fields.Add("freezeRotation", &RigidBody::freezeRotation);
+}
 
 }  // namespace engine

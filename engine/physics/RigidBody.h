@@ -15,6 +15,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/core/Math.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <cstdint>
 #include <memory>
@@ -37,6 +38,7 @@ enum class ForceMode {
 
 class RigidBody final : public Component {
  public:
+  static void DeclareFields(FieldDeclaration<RigidBody>& fields);
   float mass = 1.0f;  // kilograms; at least 1e-7
   bool isKinematic = false;
   bool useGravity = true;

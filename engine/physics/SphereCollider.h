@@ -2,11 +2,13 @@
 // A sphere; a non-uniform world scale uses its largest axis.
 
 #include "engine/physics/Collider.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 namespace engine {
 
 class SphereCollider final : public Collider {
  public:
+  static void DeclareFields(FieldDeclaration<SphereCollider>& fields);
   float radius = 0.5f;
 
  protected:

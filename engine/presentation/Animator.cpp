@@ -1,6 +1,7 @@
 #include "engine/presentation/Animator.h"
 
 #include "engine/core/Debug.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +9,7 @@
 namespace engine {
 
 AF_REGISTER_TYPE(Animator, Component, "Engine.Animator");
+AF_REGISTER_FIELDS(Animator, Component);
 
 namespace {
 template <class Parameters, class Kind>
@@ -149,6 +151,13 @@ std::vector<AnimatorRecord> Animator::History() const {
 void Animator::ClearHistory() {
   history_.clear();
   historyStart_ = 0;
+}
+
+void Animator::DeclareFields(FieldDeclaration<Animator>& fields) {
+  fields.Add("speed", &Animator::Speed, &Animator::SetSpeed);
+  fields.Add("runtimeController", &Animator::RuntimeController, &Animator::SetRuntimeController);
+  // Per layer, the clips playing.
+  fields.Add("currentClips", &Animator::layers_);
 }
 
 }  // namespace engine

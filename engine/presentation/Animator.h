@@ -8,6 +8,7 @@
 #include "engine/presentation/AnimationClip.h"
 #include "engine/presentation/AnimatorController.h"
 #include "engine/scene/Component.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <cstdint>
 #include <memory>
@@ -30,6 +31,7 @@ struct AnimatorRecord {
 
 class Animator final : public Component {
  public:
+  static void DeclareFields(FieldDeclaration<Animator>& fields);
   // The history keeps the most recent changes only, so a long run cannot grow it without bound.
   static constexpr std::size_t kHistoryLimit = 1024;
 

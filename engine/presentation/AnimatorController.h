@@ -3,6 +3,7 @@
 // animators through std::shared_ptr; the engine plays nothing from it.
 
 #include "engine/presentation/AnimationClip.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 namespace engine {
 
 struct AnimatorController {
+  static void DeclareFields(FieldDeclaration<AnimatorController>& fields);
   std::string name;
   std::vector<AnimationClip> clips;
 };

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "engine/scene/World.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,7 @@
 namespace engine {
 
 AF_REGISTER_TYPE(AudioSource, Component, "Engine.AudioSource");
+AF_REGISTER_FIELDS(AudioSource, Component);
 
 AudioSource::AudioSource(const AudioSource& other)
     : Component(other),
@@ -120,6 +122,14 @@ void AudioSource::AdvanceClip(float delta) {
 void AudioSource::AdvanceOneShots(float delta) {
   for (OneShotVoice& voice : oneShots_) voice.remaining -= delta;
   std::erase_if(oneShots_, [](const OneShotVoice& voice) { return voice.remaining <= 0.0f; });
+}
+
+void AudioSource::DeclareFields(FieldDeclaration<AudioSource>& fields) {
+  fields.Add("clip", &AudioSource::clip);
+  fields.Add("volume", &AudioSource::volume).Range(0.0, 1.0);
+  fields.Add("pitch", &AudioSource::pitch).Range(-3.0, 3.0);
+  fields.Add("loop", &AudioSource::loop);
+  fields.Add("playOnAwake", &AudioSource::playOnAwake);
 }
 
 }  // namespace engine

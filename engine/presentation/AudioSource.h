@@ -7,6 +7,7 @@
 #include "engine/presentation/AudioClip.h"
 #include "engine/scene/Component.h"
 #include "engine/core/Math.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <cstdint>
 #include <memory>
@@ -26,6 +27,7 @@ struct AudioPlayRecord {
 
 class AudioSource final : public Component {
  public:
+  static void DeclareFields(FieldDeclaration<AudioSource>& fields);
   // The log keeps the most recent starts only, so a long run cannot grow it without bound.
   static constexpr std::size_t kPlayLogLimit = 256;
 

@@ -7,13 +7,23 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "engine/scene/WorldInternals.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
 
+AF_REGISTER_FIELDS(ParticleCollisionModule, void);
+
+AF_REGISTER_FIELDS(ParticleEmissionModule, void);
+
+AF_REGISTER_FIELDS(ParticleBurst, void);
+
+AF_REGISTER_FIELDS(ParticleMainModule, void);
+
 AF_REGISTER_TYPE(ParticleSystem, Component, "Engine.ParticleSystem");
+AF_REGISTER_FIELDS(ParticleSystem, Component);
 
 namespace {
 constexpr float kMinDuration = 0.05f;
@@ -316,5 +326,38 @@ void ParticleSystem::Awake() {
 
 void ParticleSystem::OnEnable() { Owner().GetWorld().Physics().AddStepListener(*this); }
 void ParticleSystem::OnDisable() { Owner().GetWorld().Physics().RemoveStepListener(*this); }
+
+void ParticleMainModule::DeclareFields(FieldDeclaration<ParticleMainModule>& fields) {
+  fields.Add("duration", &ParticleMainModule::duration).Range(0.05, 1e6);
+  fields.Add("looping", &ParticleMainModule::looping);
+  fields.Add("startDelay", &ParticleMainModule::startDelay).Range(0.0, 1e6);
+  fields.Add("simulationSpeed", &ParticleMainModule::simulationSpeed).Range(0.0, 100.0);
+  fields.Add("startLifetime", &ParticleMainModule::startLifetime).Range(0.0, 1e6);
+  fields.Add("startSpeed", &ParticleMainModule::startSpeed);
+  fields.Add("gravityModifier", &ParticleMainModule::gravityModifier);
+  fields.Add("maxParticles", &ParticleMainModule::maxParticles).Range(0, 1000000);
+  fields.Add("playOnAwake", &ParticleMainModule::playOnAwake);
+}
+
+void ParticleBurst::DeclareFields(FieldDeclaration<ParticleBurst>& fields) {
+  fields.Add("time", &ParticleBurst::time).Range(0.0, 1e6);
+  fields.Add("count", &ParticleBurst::count).Range(0, 1000000);
+}
+
+void ParticleEmissionModule::DeclareFields(FieldDeclaration<ParticleEmissionModule>& fields) {
+  fields.Add("rateOverTime", &ParticleEmissionModule::rateOverTime).Range(0.0, 1e6);
+  fields.Add("bursts", &ParticleEmissionModule::bursts);
+}
+
+void ParticleCollisionModule::DeclareFields(FieldDeclaration<ParticleCollisionModule>& fields) {
+  fields.Add("enabled", &ParticleCollisionModule::enabled);
+  fields.Add("collidesWith", &ParticleCollisionModule::collidesWith);
+}
+
+void ParticleSystem::DeclareFields(FieldDeclaration<ParticleSystem>& fields) {
+  fields.Add("main", &ParticleSystem::main);
+  fields.Add("emission", &ParticleSystem::emission);
+  fields.Add("collision", &ParticleSystem::collision);
+}
 
 }  // namespace engine

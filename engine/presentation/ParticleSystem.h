@@ -28,6 +28,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsStepListener.h"
 #include "engine/scene/Component.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <cstdint>
 #include <span>
@@ -52,6 +53,7 @@ enum class ParticleSystemStopBehavior : std::uint8_t {
 };
 
 struct ParticleMainModule {
+  static void DeclareFields(FieldDeclaration<ParticleMainModule>& fields);
   float duration = 5.0f;         // seconds of one emission cycle (at least 0.05)
   bool looping = true;           // start a new cycle when one ends
   float startDelay = 0.0f;       // seconds between a start from stopped and the first emission
@@ -64,16 +66,19 @@ struct ParticleMainModule {
 };
 
 struct ParticleBurst {
+  static void DeclareFields(FieldDeclaration<ParticleBurst>& fields);
   float time = 0.0f;  // seconds into the cycle
   int count = 0;
 };
 
 struct ParticleEmissionModule {
+  static void DeclareFields(FieldDeclaration<ParticleEmissionModule>& fields);
   float rateOverTime = 10.0f;         // particles per second
   std::vector<ParticleBurst> bursts;  // once per cycle each
 };
 
 struct ParticleCollisionModule {
+  static void DeclareFields(FieldDeclaration<ParticleCollisionModule>& fields);
   bool enabled = false;
   int collidesWith = kAllLayers;  // layer mask; triggers are never hit
 };
@@ -87,6 +92,7 @@ struct Particle {
 
 class ParticleSystem final : public Component, public PhysicsStepListener {
  public:
+  static void DeclareFields(FieldDeclaration<ParticleSystem>& fields);
   ParticleMainModule main;
   ParticleEmissionModule emission;
   ParticleCollisionModule collision;

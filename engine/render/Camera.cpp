@@ -3,12 +3,14 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 #include <cmath>
 
 namespace engine {
 
 AF_REGISTER_TYPE(Camera, Component, "Engine.Camera");
+AF_REGISTER_FIELDS(Camera, Component);
 
 namespace {
 // Keeps projections finite for a point in the camera's own plane.
@@ -46,6 +48,12 @@ Ray Camera::ScreenPointToRay(const Vector2& screen) const {
   const Transform& transform = GetTransform();
   const Quaternion rotation = transform.Rotation();
   return Ray{transform.Position() + rotation * (view * nearClipPlane), Vec3::Normalized(rotation * view)};
+}
+
+void Camera::DeclareFields(FieldDeclaration<Camera>& fields) {
+  fields.Add("fieldOfView", &Camera::fieldOfView).Range(0.00001, 179.0);
+  fields.Add("nearClipPlane", &Camera::nearClipPlane);
+  fields.Add("farClipPlane", &Camera::farClipPlane);
 }
 
 }  // namespace engine

@@ -5,11 +5,13 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/InstanceList.h"
 #include "engine/core/Math.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 namespace engine {
 
 class Camera final : public Component, public InstanceList<Camera> {
  public:
+  static void DeclareFields(FieldDeclaration<Camera>& fields);
   float fieldOfView = 60.0f;  // vertical, degrees
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.0f;

@@ -1,12 +1,14 @@
 #include "engine/render/LineRenderer.h"
 
 #include "engine/core/Debug.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 #include <string>
 
 namespace engine {
 
 AF_REGISTER_TYPE(LineRenderer, Renderer, "Engine.LineRenderer");
+AF_REGISTER_FIELDS(LineRenderer, Renderer);
 
 void LineRenderer::SetPositionCount(int count) {
   if (count < 0) {
@@ -41,5 +43,14 @@ Bounds LineRenderer::LocalBounds() const {
 }
 
 Bounds LineRenderer::WorldBounds() const { return useWorldSpace ? LocalBounds() : Renderer::WorldBounds(); }
+
+void LineRenderer::DeclareFields(FieldDeclaration<LineRenderer>& fields) {
+  fields.Add("startWidth", &LineRenderer::startWidth);
+  fields.Add("endWidth", &LineRenderer::endWidth);
+  fields.Add("startColor", &LineRenderer::startColor);
+  fields.Add("endColor", &LineRenderer::endColor);
+  fields.Add("loop", &LineRenderer::loop);
+  fields.Add("useWorldSpace", &LineRenderer::useWorldSpace);
+}
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // space, optionally closed into a loop.
 
 #include "engine/render/Renderer.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <vector>
 
@@ -10,6 +11,7 @@ namespace engine {
 
 class LineRenderer final : public Renderer {
  public:
+  static void DeclareFields(FieldDeclaration<LineRenderer>& fields);
   float startWidth = 1.0f;
   float endWidth = 1.0f;
   Color startColor = Color::White();

@@ -1,8 +1,12 @@
 #include "engine/render/Material.h"
 
 #include "engine/core/Debug.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 namespace engine {
+
+AF_REGISTER_TYPE(Material, void, "Engine.Material");
+AF_REGISTER_FIELDS(Material, void);
 
 Vector2 Material::GetTextureOffset(std::string_view property) const {
   for (const auto& [name, offset] : textureOffsets_) {
@@ -29,6 +33,12 @@ void Material::SetTextureOffsetAt(int slot, const Vector2& offset) {
     return;
   }
   textureOffsets_[static_cast<std::size_t>(slot)].second = offset;
+}
+
+void Material::DeclareFields(FieldDeclaration<Material>& fields) {
+  fields.Add("name", &Material::Name, &Material::SetName);
+  fields.Add("color", &Material::color);
+  fields.Add("mainTexture", &Material::mainTexture);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // renderers through std::shared_ptr; see Renderer for own instances.
 
 #include "engine/core/Math.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@ namespace engine {
 
 class Material {
  public:
+  static void DeclareFields(FieldDeclaration<Material>& fields);
   explicit Material(std::string name = "Material") : name_(std::move(name)) {}
 
   const std::string& Name() const { return name_; }

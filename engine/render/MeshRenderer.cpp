@@ -1,8 +1,10 @@
 #include "engine/render/MeshRenderer.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 namespace engine {
 
 AF_REGISTER_TYPE(MeshRenderer, Renderer, "Engine.MeshRenderer");
+AF_REGISTER_FIELDS(MeshRenderer, Renderer);
 
 Bounds MeshRenderer::LocalBounds() const {
   switch (shape) {
@@ -13,6 +15,10 @@ Bounds MeshRenderer::LocalBounds() const {
     case MeshShape::Plane: return {Vector3(0.0f), Vector3(5.0f, 0.0f, 5.0f)};
   }
   return {};
+}
+
+void MeshRenderer::DeclareFields(FieldDeclaration<MeshRenderer>& fields) {
+  fields.Add("shape", &MeshRenderer::shape);
 }
 
 }  // namespace engine

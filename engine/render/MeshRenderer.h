@@ -4,6 +4,8 @@
 // high along y, plane 10 x 10 in x and z with no height.
 
 #include "engine/render/Renderer.h"
+#include "engine/serialization/EnumNames.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <cstdint>
 
@@ -13,6 +15,7 @@ enum class MeshShape : std::uint8_t { Box, Sphere, Capsule, Plane, Cylinder };
 
 class MeshRenderer final : public Renderer {
  public:
+  static void DeclareFields(FieldDeclaration<MeshRenderer>& fields);
   MeshRenderer() = default;
   explicit MeshRenderer(MeshShape meshShape) : shape(meshShape) {}
 
@@ -22,3 +25,7 @@ class MeshRenderer final : public Renderer {
 };
 
 }  // namespace engine
+
+AF_ENUM_NAMES(engine::MeshShape, {engine::MeshShape::Box, "Box"}, {engine::MeshShape::Sphere, "Sphere"},
+              {engine::MeshShape::Capsule, "Capsule"}, {engine::MeshShape::Plane, "Plane"},
+              {engine::MeshShape::Cylinder, "Cylinder"});

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,7 @@
 namespace engine {
 
 AF_REGISTER_TYPE(Renderer, Component, "Engine.Renderer");
+AF_REGISTER_FIELDS(Renderer, Component);
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
   material_ = std::move(material);
@@ -77,6 +79,10 @@ Bounds Renderer::WorldBounds() const {
                           std::abs(toWorld[2][axis]) * local.extents.z;
   }
   return world;
+}
+
+void Renderer::DeclareFields(FieldDeclaration<Renderer>& fields) {
+  fields.Add("sharedMaterial", &Renderer::SharedMaterial, &Renderer::SetSharedMaterial);
 }
 
 }  // namespace engine

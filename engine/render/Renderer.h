@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/render/Material.h"
 #include "engine/core/Math.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,6 +19,7 @@ namespace engine {
 
 class Renderer : public Component {
  public:
+  static void DeclareFields(FieldDeclaration<Renderer>& fields);
   Renderer() = default;
   // A copy shares the original's material and makes its own instance on first use.
   Renderer(const Renderer& other) : Component(other), material_(other.material_) {}

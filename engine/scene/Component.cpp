@@ -1,9 +1,13 @@
 #include "engine/scene/Component.h"
 
+#include "engine/core/MethodRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/WorldInternals.h"
 
 namespace engine {
+
+// What level data most often switches.
+AF_REGISTER_METHOD(Component, "SetEnabled", &Component::SetEnabled);
 
 Transform& Component::GetTransform() const { return owner_->GetTransform(); }
 const std::string& Component::Name() const { return owner_->Name(); }

@@ -23,6 +23,9 @@ struct Scene {
 struct SceneDefinition {
   std::string name;
   std::function<void(World&)> build;
+  // Runs before the current scene goes; false keeps it and cancels the load
+  // (a scene file that does not read, say). Optional.
+  std::function<bool(World&)> prepare;
 };
 
 class SceneManager {

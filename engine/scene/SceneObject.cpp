@@ -1,11 +1,14 @@
 #include "engine/scene/SceneObject.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/MethodRegistry.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/WorldInternals.h"
 
 namespace engine {
+
+AF_REGISTER_METHOD(SceneObject, "SetActive", &SceneObject::SetActive);
 
 Transform& SceneObject::GetTransform() const { return *static_cast<Transform*>(components_.front()); }
 

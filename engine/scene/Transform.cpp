@@ -30,6 +30,11 @@ void Transform::SetLocalRotation(const Quaternion& rotation) {
   Changed();
 }
 
+void Transform::RestoreLocalRotation(const Quaternion& unitRotation) {
+  localRotation_ = unitRotation;
+  Changed();
+}
+
 void Transform::SetLocalScale(const Vector3& scale) {
   localScale_ = scale;
   Changed();

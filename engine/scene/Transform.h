@@ -26,6 +26,9 @@ class Transform final : public Component {
   void SetLocalPosition(const Vector3& position);
   Quaternion LocalRotation() const { return localRotation_; }
   void SetLocalRotation(const Quaternion& rotation);
+  // A rotation read back from saved placement, already unit length, kept to
+  // the bit (normalising it again could move its last bits).
+  void RestoreLocalRotation(const Quaternion& unitRotation);
   Vector3 LocalScale() const { return localScale_; }
   void SetLocalScale(const Vector3& scale);
   Vector3 LocalEulerAngles() const { return Quat::EulerAngles(localRotation_); }

@@ -688,7 +688,19 @@ std::uint64_t World::StateHash() const {
 // --- scenes ------------------------------------------------------------------
 
 void World::AddScene(std::string name, std::function<void(World&)> build) {
-  scenes_.push_back({std::move(name), std::move(build)});
+  scenes_.push_back({std::move(name), std::move(build), {}});
+}
+
+void World::AddScene(std::string name, std::function<void(World&)> build, std::function<bool(World&)> prepare) {
+  scenes_.push_back({std::move(name), std::move(build), std::move(prepare)});
+}
+
+std::vector<SceneObject*> World::LiveObjects() const {
+  std::vector<SceneObject*> live;
+  for (SceneObject* object : sceneObjects_) {
+    if (object->IsLive()) live.push_back(object);
+  }
+  return live;
 }
 
 void World::LoadScene(int buildIndex) {
@@ -713,6 +725,13 @@ void World::ApplyPendingLoad() {
 }
 
 void World::LoadNow(int buildIndex) {
+  const SceneDefinition& scene = scenes_[static_cast<std::size_t>(buildIndex)];
+  bool prepared = !scene.prepare;
+  if (scene.prepare) Guard([&] { prepared = scene.prepare(*this); });
+  if (!prepared) {
+    Debug::LogError("Scene \"" + scene.name + "\" couldn't be loaded; the current scene stays.");
+    return;
+  }
   std::vector<SceneObject*> roots;
   for (SceneObject* object : sceneObjects_) {
     if (object->state_ != ObjectState::Destroyed && object->scene_ != -1 && !object->GetTransform().parent_) {

@@ -85,6 +85,8 @@ class World {
     return static_cast<T*>(Resolve(ref.Id()));
   }
   std::size_t ObjectCount() const { return liveObjects_; }
+  // Every live scene object in creation order, templates and inactive ones included.
+  std::vector<SceneObject*> LiveObjects() const;
   // Objects destroyed so far. While it is unchanged every object that was
   // live is still live, so a cache of resolved references may be reused.
   std::uint64_t ReleaseCount() const { return releasedObjects_; }
@@ -103,6 +105,9 @@ class World {
 
   // --- scenes --------------------------------------------------------------
   void AddScene(std::string name, std::function<void(World&)> build);
+  // A scene whose load first runs `prepare`: when it returns false the load
+  // is cancelled and the current scene stays.
+  void AddScene(std::string name, std::function<void(World&)> build, std::function<bool(World&)> prepare);
   void LoadScene(int buildIndex);
   int SceneCount() const { return static_cast<int>(scenes_.size()); }
   Scene ActiveScene() const;

@@ -5,11 +5,13 @@
 
 #include "engine/scene/Component.h"
 #include "engine/core/EventList.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 namespace engine {
 
 class Button final : public Component {
  public:
+  static void DeclareFields(FieldDeclaration<Button>& fields);
   EventList<> onClick;
 
   void OnPointerDown(const PointerEvent& event) override;

@@ -5,11 +5,13 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/InstanceList.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 namespace engine {
 
 class Canvas final : public Component, public InstanceList<Canvas> {
  public:
+  static void DeclareFields(FieldDeclaration<Canvas>& fields);
   int sortingOrder = 0;
 
   // No other canvas above it in the hierarchy.

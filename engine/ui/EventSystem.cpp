@@ -8,12 +8,14 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/WorldInternals.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 #include <algorithm>
 
 namespace engine {
 
 AF_REGISTER_TYPE(EventSystem, Component, "Engine.EventSystem");
+AF_REGISTER_NO_FIELDS(EventSystem, Component);
 
 namespace {
 bool IsPointerTarget(const SceneObject& object) {

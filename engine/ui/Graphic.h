@@ -4,11 +4,13 @@
 
 #include "engine/scene/Component.h"
 #include "engine/core/Math.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 namespace engine {
 
 class Graphic : public Component {
  public:
+  static void DeclareFields(FieldDeclaration<Graphic>& fields);
   Color color = Color::White();
   bool raycastTarget = true;
 

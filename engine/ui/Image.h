@@ -2,6 +2,7 @@
 // A UI image; fillAmount is the shown fraction of a filled image.
 
 #include "engine/ui/Graphic.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <string>
 
@@ -9,6 +10,7 @@ namespace engine {
 
 class Image final : public Graphic {
  public:
+  static void DeclareFields(FieldDeclaration<Image>& fields);
   std::string sprite;  // sprite name; empty for none
 
   float FillAmount() const { return fillAmount_; }

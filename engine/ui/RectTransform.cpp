@@ -4,10 +4,12 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 namespace engine {
 
 AF_REGISTER_TYPE(RectTransform, Component, "Engine.RectTransform");
+AF_REGISTER_FIELDS(RectTransform, Component);
 
 namespace {
 Rect FullScreen() { return {0.0f, 0.0f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}; }
@@ -35,6 +37,14 @@ Rect RectTransform::ScreenRect() const { return ScreenRectOf(Owner()); }
 Rect RectTransform::ScreenRectOf(const SceneObject& object) {
   const Transform* parent = object.GetTransform().Parent();
   return ObjectRect(object, parent ? ScreenRectOf(parent->Owner()) : FullScreen());
+}
+
+void RectTransform::DeclareFields(FieldDeclaration<RectTransform>& fields) {
+  fields.Add("anchorMin", &RectTransform::anchorMin);
+  fields.Add("anchorMax", &RectTransform::anchorMax);
+  fields.Add("pivot", &RectTransform::pivot);
+  fields.Add("anchoredPosition", &RectTransform::anchoredPosition);
+  fields.Add("sizeDelta", &RectTransform::sizeDelta);
 }
 
 }  // namespace engine

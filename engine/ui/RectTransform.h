@@ -7,6 +7,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/core/Math.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ class SceneObject;
 
 class RectTransform final : public Component {
  public:
+  static void DeclareFields(FieldDeclaration<RectTransform>& fields);
   Vector2 anchorMin{0.5f, 0.5f};
   Vector2 anchorMax{0.5f, 0.5f};
   Vector2 pivot{0.5f, 0.5f};

@@ -1,12 +1,14 @@
 #include "engine/ui/Slider.h"
 
 #include "engine/core/Debug.h"
+#include "engine/serialization/FieldDeclaration.h"
 
 #include <cmath>
 
 namespace engine {
 
 AF_REGISTER_TYPE(Slider, Component, "Engine.Slider");
+AF_REGISTER_FIELDS(Slider, Component);
 
 float Slider::Constrain(float value) const {
   const float clamped = Clamp(value, minValue_, maxValue_);
@@ -49,6 +51,13 @@ void Slider::SetMaxValue(float maxValue) {
 void Slider::SetWholeNumbers(bool wholeNumbers) {
   wholeNumbers_ = wholeNumbers;
   Assign(value_, true);
+}
+
+void Slider::DeclareFields(FieldDeclaration<Slider>& fields) {
+  fields.Add("minValue", &Slider::MinValue, &Slider::SetMinValue);
+  fields.Add("maxValue", &Slider::MaxValue, &Slider::SetMaxValue);
+  fields.Add("wholeNumbers", &Slider::WholeNumbers, &Slider::SetWholeNumbers);
+  fields.Add("value", &Slider::Value, &Slider::SetValueWithoutNotify);
 }
 
 }  // namespace engine

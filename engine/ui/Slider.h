@@ -6,11 +6,13 @@
 #include "engine/scene/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 namespace engine {
 
 class Slider final : public Component {
  public:
+  static void DeclareFields(FieldDeclaration<Slider>& fields);
   Event<float> onValueChanged;
 
   float Value() const { return value_; }

@@ -2,6 +2,7 @@
 // A UI text label.
 
 #include "engine/ui/Graphic.h"
+#include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <string>
 
@@ -9,6 +10,7 @@ namespace engine {
 
 class Text final : public Graphic {
  public:
+  static void DeclareFields(FieldDeclaration<Text>& fields);
   std::string text;
   int fontSize = 14;
 };

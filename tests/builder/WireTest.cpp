@@ -1,5 +1,7 @@
 #include "BuilderFixture.h"
 #include "builder/Wire.h"
+#include "engine/core/Debug.h"
+#include "engine/core/MethodRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
@@ -11,6 +13,9 @@
 using namespace buildertest;
 
 namespace {
+
+AF_REGISTER_TYPE(Counter, engine::Component, "BuilderTests.Counter");
+AF_REGISTER_METHOD(Counter, "Press", &Counter::Press);
 
 // A hit list of three calls: on the first object, on the second one reaching
 // a third, and on the first again. A call is skipped once an object it holds
@@ -50,6 +55,23 @@ TEST(WireTest, CallsWhoseObjectsAreGoneAreSkipped) {
     source.onHit.Invoke(4);
     EXPECT_EQ(calls, c.calls);
   }
+}
+
+// Calls that name a registered method are kept as data; a name the class
+// lacks, or an argument it does not take, adds nothing.
+TEST(WireTest, NamedCallsNeedARegisteredMethodAndAFittingArgument) {
+  engine::World world;
+  Counter& counter = world.CreateObject("Counter").AddComponent<Counter>();
+  engine::EventList<int> list;
+  EXPECT_TRUE(builder::Call(list, counter, "Press"));
+  EXPECT_FALSE(builder::Call(list, counter, "Jump"));
+  EXPECT_TRUE(engine::Debug::Contains("No method \"Jump\" is registered on BuilderTests.Counter."));
+  EXPECT_FALSE(builder::Call(list, counter, "Press", 2.0f));
+  EXPECT_TRUE(engine::Debug::Contains("The method \"Press\" of BuilderTests.Counter does not take that argument."));
+  ASSERT_EQ(list.PersistentCalls().size(), 1u);
+  EXPECT_EQ(list.PersistentCalls()[0].method->name, "Press");
+  list.Invoke(3);
+  EXPECT_EQ(counter.calls, std::vector<std::string>{"press"});
 }
 
 }  // namespace

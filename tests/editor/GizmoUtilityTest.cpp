@@ -180,7 +180,7 @@ TEST(GizmoComponentsTest, EachDrawsItsShapeAtItsObjectThroughTheEditorPass) {
 
   GizmoRecorder recorder;
   GizmoPass().Draw(world, recorder, nullptr);
-  // Defaults: 1 side drawn as 3, thickness 5; then the square's 4 and the cross's 2.
+  // Defaults: 3 sides, thickness 5; then the square's 4 and the cross's 2.
   ASSERT_EQ(recorder.Lines().size(), 15u + 4u + 2u);
   for (const GizmoLine& line : recorder.Lines()) {
     EXPECT_EQ(line.color, Color::Black());

@@ -3,6 +3,7 @@
 #include "PieceFixture.h"
 
 #include "engine/core/Debug.h"
+#include "engine/serialization/SceneReader.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,25 @@ TEST_F(AcceleratorTest, APlayerWithoutTheNeededComponentIsSkipped) {
   Touch(shield);
   EXPECT_EQ(speed.NumberOfCollisions(), 1);
   EXPECT_TRUE(engine::Debug::Contains("Shield (Accelerator): Player has no LifeComponent to protect."));
+}
+
+}  // namespace
+
+namespace {
+
+// A file holds what the editor offers: values beyond it are clamped, with a warning each.
+TEST(AcceleratorFileTest, ValuesBeyondTheEditorRangesAreClamped) {
+  engine::World world;
+  world.BeginActivationBatch();
+  engine::SceneReader reader;
+  ASSERT_TRUE(reader.Check(R"({"objects": [{"id": 1, "name": "Pad", "components": [{"type": "Accelerator",
+      "fields": {"isAdder": true, "addingFactor": 5000, "enableCountdown": true, "effectCountdown": 0}}]}]})",
+                           "pad.json"));
+  EXPECT_EQ(reader.Warnings().size(), 2u);
+  reader.Build(world);
+  const Accelerator& pad = *world.Find("Pad")->GetComponent<Accelerator>();
+  EXPECT_EQ(pad.addingFactor, 1000.0f);
+  EXPECT_EQ(pad.effectCountdown, 0.1f);
 }
 
 }  // namespace

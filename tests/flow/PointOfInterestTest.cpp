@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "flow/GameManager.h"
 #include "input/InputHandler.h"
+#include "engine/serialization/FieldRegistry.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -250,5 +251,36 @@ TEST_F(PointOfInterestTest, SwitchInputInfoTurnsOnTheChosenConfigurationOnly) {
   EXPECT_FALSE(handler.inputInfos[0].CanHandleInput());
   EXPECT_TRUE(handler.inputInfos[1].CanHandleInput());
 }
+
+}  // namespace
+
+namespace {
+
+struct ShownCase {
+  const char* field;
+  const char* fields;  // the record's fields as a file holds them
+  bool shown;
+};
+
+class POIInfoDisplayTest : public ::testing::TestWithParam<ShownCase> {};
+
+TEST_P(POIInfoDisplayTest, TheEditorShowsAFieldOnlyForItsAction) {
+  const engine::FieldInfo* field =
+      engine::FieldRegistry::FindField(engine::KeyOf<POIInfo>(), GetParam().field).field;
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(engine::FieldRegistry::IsShown(*field, engine::Json::parse(GetParam().fields)), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conditions, POIInfoDisplayTest,
+    ::testing::Values(ShownCase{"matchTag", R"({"haveMatchObject": false})", true},
+                      ShownCase{"matchObject", R"({"haveMatchObject": false})", false},
+                      ShownCase{"eventToCall", R"({"poiAction": "CallEvent"})", true},
+                      ShownCase{"eventToCall", R"({"poiAction": "EndGame"})", false},
+                      ShownCase{"wasLevelComplete", R"({"poiAction": "EndGame"})", true},
+                      ShownCase{"customAnimTrigger", R"({"triggerAnim": true})", true},
+                      ShownCase{"customAnimState", R"({"triggerAnim": true})", false},
+                      ShownCase{"inputInfoToSwitchTo", R"({"poiAction": "SwitchInputInfo"})", true},
+                      ShownCase{"inputHandler", R"({"poiAction": "PauseGame"})", false}));
 
 }  // namespace

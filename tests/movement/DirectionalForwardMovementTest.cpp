@@ -211,3 +211,19 @@ TEST_F(DirectionalByRigidBodyTest, MissingBodyIsReportedAndStopsTheMode) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DirectionalForwardForceModeTest, TakesTheNumbersOfLevelDataAndRefusesOthers) {
+  World world;
+  Debug::Clear();
+  DirectionalForwardMovementMode mode;
+  mode.SetForceModeValue(5);
+  EXPECT_EQ(mode.forceMode, ForceMode::Acceleration);
+  for (const int bad : {3, -1}) mode.SetForceModeValue(bad);
+  EXPECT_EQ(mode.ForceModeValue(), 5);
+  EXPECT_TRUE(Debug::Contains("Force mode 3 is none of 0, 1, 2 and 5; kept 5."));
+  EXPECT_TRUE(Debug::Contains("Force mode -1 is none of 0, 1, 2 and 5; kept 5."));
+}
+
+}  // namespace

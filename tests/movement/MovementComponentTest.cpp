@@ -7,6 +7,8 @@
 #include "movement/DirectionalForwardMovementMode.h"
 #include "movement/SplineMovementMode.h"
 #include "utility/InvalidCastException.h"
+#include "movement/BobblingMovementMode.h"
+#include "engine/serialization/SceneReader.h"
 
 #include <string>
 #include <utility>
@@ -365,6 +367,39 @@ TEST_F(MovementComponentTest, TurnsApplyOnlyWhileRunningAboutTheLocalAxis) {
   target.GetTransform().SetPosition({0, 0, -5});
   movement.TurnTowards(&target, false);
   EXPECT_NEAR(Quat::Angle(MoverTransform().Rotation(), before), 0.0f, 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+// The modes are held by pointer: a file names each one's class, and the force
+// mode is its number.
+TEST(MovementComponentFileTest, ModesReadBackAsTheirClassesWithTheirSettings) {
+  World world;
+  world.BeginActivationBatch();  // the fields as read, before any hook
+  SceneReader reader;
+  ASSERT_TRUE(reader.Check(R"({"objects": [{"id": 1, "name": "Mover", "components": [
+      {"type": "GameFramework.EC.MovementComponent", "fields": {"startMode": "StartAfterTime", "time": 2,
+       "movementModes": [{"$type": "GameFramework.EC.DirectionalForwardMovementMode", "movementSpeed": 3,
+                          "useRigidbody": true, "useForce": true, "forceMode": 2}, null],
+       "movementMode": {"$type": "GameFramework.EC.BobblingMovementMode", "bobAmount": 0.5}}}]}]})",
+                           "mover.json"))
+      << reader.Errors().front();
+  reader.Build(world);
+  const MovementComponent& movement = *world.Find("Mover")->GetComponent<MovementComponent>();
+  EXPECT_EQ(movement.startMode, StartMode::StartAfterTime);
+  EXPECT_EQ(movement.time, 2.0f);
+  ASSERT_EQ(movement.movementModes.size(), 2u);
+  const auto* forward = dynamic_cast<const DirectionalForwardMovementMode*>(movement.movementModes[0].get());
+  ASSERT_NE(forward, nullptr);
+  EXPECT_EQ(forward->movementSpeed, 3.0f);
+  EXPECT_TRUE(forward->useForce);
+  EXPECT_EQ(forward->forceMode, ForceMode::VelocityChange);
+  EXPECT_EQ(movement.movementModes[1], nullptr);
+  const auto* bobbing = dynamic_cast<const BobblingMovementMode*>(movement.CurrentMovementMode());
+  ASSERT_NE(bobbing, nullptr);
+  EXPECT_EQ(bobbing->bobAmount, 0.5f);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/serialization/SceneReader.h"
+#include "engine/serialization/SceneWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -328,3 +330,22 @@ TEST_F(SplineAuthoringTest, AddingWithoutATemplateChangesNothing) {
 }
 
 }  // namespace
+
+// The points load through the spline's setter, so a read spline samples its curve.
+TEST_F(SplineTest, ASplineReadFromAFileSamplesTheSameCurve) {
+  AddTriangle();
+  const std::vector<float> ts{0.25f, 1.5f};
+  std::vector<std::optional<Vector3>> original;
+  for (const float t : ts) original.push_back(spline.GetPointOnSpline(t, false));
+  SceneReader reader;
+  ASSERT_TRUE(reader.Check(SceneWriter(world).Write("Spline").dump(), "spline.json")) << reader.Errors().front();
+  World loaded;
+  reader.Build(loaded);
+  const Spline& read = *loaded.Find("Spline")->GetComponent<Spline>();
+  ASSERT_EQ(read.GetNumSplinePoints(), 3);
+  for (std::size_t i = 0; i < ts.size(); ++i) {
+    SCOPED_TRACE(ts[i]);
+    ASSERT_TRUE(original[i].has_value());
+    ExpectNear(read.GetPointOnSpline(ts[i], false), *original[i]);
+  }
+}

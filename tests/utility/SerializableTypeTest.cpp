@@ -5,6 +5,9 @@
 #include "engine/core/Debug.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/World.h"
+#include "engine/serialization/FieldRegistry.h"
+#include "engine/serialization/ReadContext.h"
+#include "engine/serialization/WriteContext.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -157,3 +160,24 @@ TEST_F(SerializableTypeTest, DebugReadLogsTheShortName) {
 }
 
 }  // namespace
+
+// Files hold a chooser as its "data": a known name selects the class, an
+// unknown one selects none silently and is kept for the next write.
+TEST_F(SerializableTypeTest, AChooserInAFileSelectsByNameAndKeepsAnUnknownName) {
+  using engine::FieldRegistry;
+  using engine::Json;
+  const engine::TypeKey key = engine::KeyOf<SerializableEntityComponent>();
+  engine::ReadContext reading;
+  SerializableEntityComponent known;
+  SerializableEntityComponent unknown;
+  FieldRegistry::ReadFields(key, &known, Json{{"data", "GameFramework.EC.LifeComponent"}}, reading);
+  FieldRegistry::ReadFields(key, &unknown, Json{{"data", "GameFramework.EC.Removed"}}, reading);
+  EXPECT_EQ(known.GetSelectedType(), TypeRegistry::FindByName("GameFramework.EC.LifeComponent"));
+  EXPECT_EQ(unknown.GetSelectedType(), nullptr);
+  EXPECT_TRUE(Debug::Entries().empty());
+
+  engine::WriteContext writing;
+  EXPECT_EQ(FieldRegistry::WriteFields(key, &unknown, writing), (Json{{"data", "GameFramework.EC.Removed"}}));
+  known.SetSelectedType(TypeRegistry::FindByName("GameFramework.EC.MovementComponent"));
+  EXPECT_EQ(FieldRegistry::WriteFields(key, &known, writing), (Json{{"data", "GameFramework.EC.MovementComponent"}}));
+}
