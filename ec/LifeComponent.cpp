@@ -30,13 +30,6 @@ std::string NumberText(float value) {
 }
 }  // namespace
 
-const std::vector<Utility::ConditionalField>& LifeComponent::FieldConditions() {
-  static const std::vector<Utility::ConditionalField> conditions{
-      {"timeToDestroyAfterDeath", Utility::ConditionalDisplayAttribute("destroyOnDeath", true)},
-  };
-  return conditions;
-}
-
 void LifeComponent::HashState(engine::StateHasher& hasher) const { hasher.AddFloat(health); }
 
 void LifeComponent::OnInit() {

@@ -8,7 +8,6 @@
 #include "engine/core/Event.h"
 #include "engine/core/EventList.h"
 #include "engine/scene/WorldEvent.h"
-#include "utility/ConditionalDisplayAttribute.h"
 #include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <vector>
@@ -84,9 +83,6 @@ class LifeComponent : public EntityComponent {
   void OnUpdate(float) override {}
   // Health is part of what a replay must reproduce.
   void HashState(engine::StateHasher& hasher) const override;
-
-  // For the editor: the fields shown only under a condition.
-  static const std::vector<Utility::ConditionalField>& FieldConditions();
 
  private:
   bool RefusesNaN(float amount, const char* operation) const;

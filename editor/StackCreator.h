@@ -3,7 +3,7 @@
 // builds one (grounded by a downward ray when asked) and can delete the last
 // one again; in the editor view it shows the pile's footprint.
 
-#include "editor/KeyCodeNames.h"
+#include "engine/input/KeyNames.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/editor/GizmoDrawer.h"

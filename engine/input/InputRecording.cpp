@@ -1,6 +1,7 @@
 #include "engine/input/InputRecording.h"
 
 #include "engine/input/InputState.h"
+#include "engine/input/KeyNames.h"
 #include "engine/input/ScriptedInput.h"
 
 #include <algorithm>
@@ -18,16 +19,6 @@ namespace engine {
 
 namespace {
 
-// In KeyCode order, None first; the recording's names of the keys.
-constexpr std::array<std::string_view, kKeyCount> kKeyNames{
-    "None",      "Backspace",  "Tab",         "Return",       "Escape",   "Space",    "Delete",   "UpArrow",
-    "DownArrow", "RightArrow", "LeftArrow",   "Alpha0",       "Alpha1",   "Alpha2",   "Alpha3",   "Alpha4",
-    "Alpha5",    "Alpha6",     "Alpha7",      "Alpha8",       "Alpha9",   "A",        "B",        "C",
-    "D",         "E",          "F",           "G",            "H",        "I",        "J",        "K",
-    "L",         "M",          "N",           "O",            "P",        "Q",        "R",        "S",
-    "T",         "U",          "V",           "W",            "X",        "Y",        "Z",        "LeftShift",
-    "RightShift", "LeftControl", "RightControl", "LeftAlt",   "RightAlt"};
-static_assert(kKeyNames.back() == "RightAlt", "one name per key, in KeyCode order");
 
 constexpr auto kMaxInt = static_cast<std::uint64_t>(INT32_MAX);
 
