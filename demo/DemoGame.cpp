@@ -1,5 +1,6 @@
 #include "demo/DemoGame.h"
 
+#include "builder/SceneBuilder.h"
 #include "demo/GameManagerObject.h"
 #include "demo/LevelFiles.h"
 #include "demo/Levels.h"
@@ -33,8 +34,14 @@ void SetUpDemo(engine::World& world, int start, const std::string& levelDirector
 }
 
 void SetUpDemoLevel(engine::World& world, const std::string& levelFile) {
-  BuildLevelTemplates(world);
+  const LevelTemplates templates = BuildLevelTemplates(world);
   engine::SceneFiles::AddToBuildList(world, levelFile);
+  // Only the first level makes the game manager, which the others find kept from it;
+  // the first level's own copy then gives way to this one.
+  {
+    builder::SceneBuilder scene(world);
+    BuildGameManagerObject(scene, templates.rewardMultiplierBoard);
+  }
   world.LoadScene(0);
 }
 

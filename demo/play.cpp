@@ -7,13 +7,14 @@
 // replays; --frames stops after N frames; --screenshot saves the last frame;
 // --size sets the window's size (540 x 960 by default, showing a screen of
 // twice that); --level opens a level file (demo/levels/level1.json, say) as
-// the only build scene.
+// the only build scene, with the game manager the first level would make.
 //
 // F1 toggles the editor view: the game freezes and every gizmo of the scene
 // is drawn over it; there the pile builder's keys (S places a pile at the
 // ground under the pointer, R replaces the last one) build piles. F2 opens the
-// effect preview scene, and from there goes back to the first level. The
-// window's title names both keys.
+// effect preview scene, and from there goes back to the first level (not
+// with --level, whose build list holds the one file). The window's title
+// names the keys.
 
 #include "demo/DemoGame.h"
 #include "desktop/App.h"
@@ -85,14 +86,20 @@ int main(int argc, char** argv) {
   if (options.level.empty()) {
     demo::SetUpDemo(world);
   } else {
+    options.app.window.title = "Action framework demo (F1: editor view)";
     demo::SetUpDemoLevel(world, options.level);
   }
   desktop::App app(world, options.app);
   if (!app.IsOpen()) return 1;
   app.Editor().SetKeyHandler(
       [](engine::KeyCode key, const engine::Ray& pointerRay) { StackCreatorTool::HandleKey(key, pointerRay); });
-  app.OnKey(SDLK_F2, [&world] { demo::TogglePreview(world); });
-  std::printf("F1: the editor view (S places a pile, R replaces it); F2: the effect preview and back\n");
+  // A level file is played on its own: the preview is a scene of the whole demo's build list.
+  if (options.level.empty()) {
+    app.OnKey(SDLK_F2, [&world] { demo::TogglePreview(world); });
+    std::printf("F1: the editor view (S places a pile, R replaces it); F2: the effect preview and back\n");
+  } else {
+    std::printf("F1: the editor view (S places a pile, R replaces it)\n");
+  }
   app.Run(options.frames);
   if (!options.screenshot.empty() && !app.SaveScreenshot(options.screenshot)) return 1;
   return 0;

@@ -41,13 +41,14 @@ void WindowInput::Poll(std::uint64_t /*frame*/, engine::InputState& state) {
   pending_.clear();
 }
 
-// The pointer first, so that it reads as the mouse's and not as finger 0's.
+// Finger 0 first, so that the pointer follows it as it follows a phone's first
+// finger: a click is then one press, as its recording replays it, and not a
+// pointer's press and a finger's.
 void WindowInput::HandleMouseButton(const SDL_MouseButtonEvent& button, bool pressed) {
   // SDL also reports touches as a mouse; those arrive as fingers.
   if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT || pressed == mouseHeld_) return;
   mouseHeld_ = pressed;
   const Vector2 position = FromWindow(button.x, button.y);
-  Queue(pressed ? InputEventKind::PointerDown : InputEventKind::PointerUp, position);
   if (pressed) {
     // Finger 0 may already be a finger on a touch screen; then the mouse is the pointer alone.
     mouseIsFinger_ = !fingerUsed_[kMouseFinger];
@@ -58,6 +59,7 @@ void WindowInput::HandleMouseButton(const SDL_MouseButtonEvent& button, bool pre
     fingerUsed_[kMouseFinger] = false;
     Queue(InputEventKind::Touch, position, kMouseFinger, TouchPhase::Ended);
   }
+  Queue(pressed ? InputEventKind::PointerDown : InputEventKind::PointerUp, position);
 }
 
 void WindowInput::HandleMouseMotion(const SDL_MouseMotionEvent& motion) {

@@ -3,11 +3,14 @@
 // as played from the recipes. When the recipes change on purpose, `make
 // levels` writes the files again.
 
+#include "demo/DemoGame.h"
 #include "demo/GameManagerObject.h"
 #include "demo/LevelFiles.h"
 #include "demo/harness/HeadlessDemo.h"
 #include "engine/core/Debug.h"
 #include "engine/input/InputRecording.h"
+#include "engine/scene/World.h"
+#include "flow/GameManager.h"
 
 #include <gtest/gtest.h>
 
@@ -63,3 +66,22 @@ TEST(LevelFiles, TheRoadPlayedFromTheFilesGivesTheRoadsHashes) {
 }
 
 }  // namespace
+
+// A later level's file holds no game manager (the first level makes it and it
+// is kept across loads): played on its own, it gets one, and once only.
+TEST(LevelFiles, ALaterLevelPlayedOnItsOwnHasItsGameManager) {
+  engine::World world;
+  demo::SetUpDemoLevel(world, (std::filesystem::path(demo::LevelFiles::KeptDirectory()) / demo::LevelFiles::FileName(3)).string());
+  world.Run(5, 1.0f / 60.0f);
+  EXPECT_EQ(world.FindObjectsOfType<GameFramework::GameManager>().size(), 1u);
+  for (const engine::LogEntry& entry : world.Log().entries) {
+    EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.text;
+  }
+}
+
+TEST(LevelFiles, TheFirstLevelPlayedOnItsOwnKeepsOneGameManager) {
+  engine::World world;
+  demo::SetUpDemoLevel(world, (std::filesystem::path(demo::LevelFiles::KeptDirectory()) / demo::LevelFiles::FileName(1)).string());
+  world.Run(5, 1.0f / 60.0f);
+  EXPECT_EQ(world.FindObjectsOfType<GameFramework::GameManager>().size(), 1u);
+}

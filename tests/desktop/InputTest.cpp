@@ -73,7 +73,7 @@ TEST_F(WindowInputTest, MouseIsThePointerAndFingerZeroWithYUp) {
   ASSERT_TRUE(app->Frame());
   EXPECT_TRUE(engine::Input::GetMouseButtonDown(0));
   EXPECT_EQ(engine::Input::MousePosition(), engine::Vector3(30, kHeight - 50, 0));
-  EXPECT_EQ(State().PointerFingerId(), -1);
+  EXPECT_EQ(State().PointerFingerId(), 0) << "the pointer follows finger 0, so a click is one press";
   ASSERT_NE(TouchOf(0), nullptr);
   EXPECT_EQ(TouchOf(0)->phase, TouchPhase::Began);
   EXPECT_EQ(TouchOf(0)->position, Vector2(30, kHeight - 50));
