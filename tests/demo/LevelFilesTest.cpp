@@ -29,6 +29,10 @@ std::string Text(const std::filesystem::path& path) {
   return text.str();
 }
 
+std::string KeptFile(int level) {
+  return (std::filesystem::path(demo::LevelFiles::KeptDirectory()) / demo::LevelFiles::FileName(level)).string();
+}
+
 std::vector<std::string> Lines(const std::string& path) {
   std::ifstream file(path);
   std::vector<std::string> lines;
@@ -71,7 +75,7 @@ TEST(LevelFiles, TheRoadPlayedFromTheFilesGivesTheRoadsHashes) {
 // is kept across loads): played on its own, it gets one, and once only.
 TEST(LevelFiles, ALaterLevelPlayedOnItsOwnHasItsGameManager) {
   engine::World world;
-  demo::SetUpDemoLevel(world, (std::filesystem::path(demo::LevelFiles::KeptDirectory()) / demo::LevelFiles::FileName(3)).string());
+  demo::SetUpDemoLevel(world, KeptFile(3));
   world.Run(5, 1.0f / 60.0f);
   EXPECT_EQ(world.FindObjectsOfType<GameFramework::GameManager>().size(), 1u);
   for (const engine::LogEntry& entry : world.Log().entries) {
@@ -81,7 +85,7 @@ TEST(LevelFiles, ALaterLevelPlayedOnItsOwnHasItsGameManager) {
 
 TEST(LevelFiles, TheFirstLevelPlayedOnItsOwnKeepsOneGameManager) {
   engine::World world;
-  demo::SetUpDemoLevel(world, (std::filesystem::path(demo::LevelFiles::KeptDirectory()) / demo::LevelFiles::FileName(1)).string());
+  demo::SetUpDemoLevel(world, KeptFile(1));
   world.Run(5, 1.0f / 60.0f);
   EXPECT_EQ(world.FindObjectsOfType<GameFramework::GameManager>().size(), 1u);
 }
