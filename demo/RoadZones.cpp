@@ -78,24 +78,28 @@ void BuildFinishLine(SceneBuilder& scene, float z) {
   Poi(line, Action(POIAction::CallEvent));
 }
 
-void BuildSpeedPad(SceneBuilder& scene, float z) {
-  Band(scene, "Speed Pad", z, looks::kSpeedGate).Add<Accelerator>([](Accelerator& pad) {
-    pad.acceleratorCategory = AcceleratorType::Speed;
+namespace {
+
+// A pad that multiplies the player's `category` by `factor` for a second.
+void BuildPad(SceneBuilder& scene, const char* name, float z, const engine::Color& look, AcceleratorType category,
+              float factor) {
+  Band(scene, name, z, look).Add<Accelerator>([category, factor](Accelerator& pad) {
+    pad.acceleratorCategory = category;
     pad.isMultiplier = true;
-    pad.multiplyingFactor = 1.4f;
+    pad.multiplyingFactor = factor;
     pad.enableCountdown = true;
     pad.effectCountdown = 1.0f;
   });
 }
 
+}  // namespace
+
+void BuildSpeedPad(SceneBuilder& scene, float z) {
+  BuildPad(scene, "Speed Pad", z, looks::kSpeedGate, AcceleratorType::Speed, 1.4f);
+}
+
 void BuildSizePad(SceneBuilder& scene, float z) {
-  Band(scene, "Size Pad", z, looks::kShrinkGate).Add<Accelerator>([](Accelerator& pad) {
-    pad.acceleratorCategory = AcceleratorType::Size;
-    pad.isMultiplier = true;
-    pad.multiplyingFactor = 1.3f;
-    pad.enableCountdown = true;
-    pad.effectCountdown = 1.0f;
-  });
+  BuildPad(scene, "Size Pad", z, looks::kShrinkGate, AcceleratorType::Size, 1.3f);
 }
 
 void BuildWall(SceneBuilder& scene, const char* name, float z, float x, float width) {
