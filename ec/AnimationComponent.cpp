@@ -25,10 +25,23 @@ void AnimationComponent::Awake() {
     return;
   }
   stateValidityMap.fill(!possibleStates.has_value());
-  if (!possibleStates) return;
-  for (AnimState state : *possibleStates) {
-    const auto index = static_cast<std::int32_t>(state);
-    if (index >= 0 && index < kAnimStateCount) stateValidityMap[static_cast<std::size_t>(index)] = true;
+  if (possibleStates) {
+    for (AnimState state : *possibleStates) {
+      const auto index = static_cast<std::int32_t>(state);
+      if (index >= 0 && index < kAnimStateCount) stateValidityMap[static_cast<std::size_t>(index)] = true;
+    }
+  }
+  ResolveParameters(*animatorReference);
+}
+
+// Idling has no parameter of its own: it is the lasting bools cleared.
+void AnimationComponent::ResolveParameters(engine::Animator& animator) {
+  for (int index = 1; index < kAnimStateCount; ++index) {
+    if (!stateValidityMap[static_cast<std::size_t>(index)]) continue;
+    const auto state = static_cast<AnimState>(index);
+    const auto kind = state >= AnimState::DoAttack ? engine::AnimatorParameterKind::Trigger
+                                                   : engine::AnimatorParameterKind::Bool;
+    stateParameters[static_cast<std::size_t>(index)] = animator.Resolve(AnimStateName(state), kind);
   }
 }
 
@@ -114,16 +127,20 @@ engine::Animator* AnimationComponent::ValidAnimator(AnimState state) const {
   return animatorReference.Get();
 }
 
+const engine::AnimatorSlot& AnimationComponent::ParameterOf(AnimState state) const {
+  return stateParameters[static_cast<std::size_t>(state)];
+}
+
 void AnimationComponent::Set(AnimState state) {
-  if (engine::Animator* animator = ValidAnimator(state)) animator->SetBool(AnimStateName(state), true);
+  if (engine::Animator* animator = ValidAnimator(state)) animator->SetBool(ParameterOf(state), true);
 }
 
 void AnimationComponent::Unset(AnimState state) {
-  if (engine::Animator* animator = ValidAnimator(state)) animator->SetBool(AnimStateName(state), false);
+  if (engine::Animator* animator = ValidAnimator(state)) animator->SetBool(ParameterOf(state), false);
 }
 
 void AnimationComponent::Do(AnimState state) {
-  if (engine::Animator* animator = ValidAnimator(state)) animator->SetTrigger(AnimStateName(state));
+  if (engine::Animator* animator = ValidAnimator(state)) animator->SetTrigger(ParameterOf(state));
 }
 
 void AnimationComponent::DeclareFields(engine::FieldDeclaration<AnimationComponent>& fields) {

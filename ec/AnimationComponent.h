@@ -9,6 +9,7 @@
 #include "ec/EntityComponent.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/presentation/AnimatorSlot.h"
 #include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <array>
@@ -55,13 +56,18 @@ class AnimationComponent : public EntityComponent {
  private:
   void OnEntityTakeDamage(float damage, bool didDie, DamageObjects damageParameters);
   void OnEntityDie(engine::SceneObject& died, engine::SceneObject* deathCauser);
+  void ResolveParameters(engine::Animator& animator);
   engine::Animator* ValidAnimator(AnimState state) const;
+  // Only for a state ValidAnimator accepts.
+  const engine::AnimatorSlot& ParameterOf(AnimState state) const;
   void Set(AnimState state);
   void Unset(AnimState state);
   void Do(AnimState state);
 
   engine::Ref<engine::Animator> animatorReference;
   std::array<bool, kAnimStateCount> stateValidityMap{};
+  // Per valid state, its parameter in the animator, found once in Awake.
+  std::array<engine::AnimatorSlot, kAnimStateCount> stateParameters{};
   engine::Ref<LifeComponent> lifeComponent;
   engine::ScopedConnection takeDamageConnection;
   engine::ScopedConnection dieConnection;

@@ -12,16 +12,16 @@ AF_REGISTER_TYPE(Animator, Component, "Engine.Animator");
 AF_REGISTER_FIELDS(Animator, Component);
 
 namespace {
-template <class Parameters, class Kind>
-auto* FindIn(Parameters& parameters, std::string_view name, Kind kind) {
-  decltype(&parameters.front()) found = nullptr;
-  for (auto& parameter : parameters) {
-    if (parameter.kind == kind && parameter.name == name) {
-      found = &parameter;
-      break;
-    }
-  }
-  return found;
+// 0 for a parameter never set.
+template <class Parameter>
+float ValueOf(const Parameter* parameter) {
+  return parameter ? parameter->value : 0.0f;
+}
+
+bool Finite(std::string_view name, float value) {
+  if (std::isfinite(value)) return true;
+  Debug::LogError("Animator float " + std::string(name) + " cannot be set to a non-finite value.");
+  return false;
 }
 
 bool ValidLayer(int layer) {
@@ -39,18 +39,42 @@ Animator::Animator(const Animator& other)
       layers_(other.layers_),
       names_(other.names_) {}
 
-const Animator::Parameter* Animator::Find(std::string_view name, ParameterKind kind) const {
-  return FindIn(parameters_, name, kind);
+std::optional<std::uint32_t> Animator::Search(std::string_view name, Kind kind) const {
+  for (std::size_t i = 0; i < parameters_.size(); ++i) {
+    if (parameters_[i].kind == kind && parameters_[i].name == name) return static_cast<std::uint32_t>(i);
+  }
+  return std::nullopt;
 }
 
-std::uint32_t Animator::Store(std::string_view name, ParameterKind kind, float value) {
-  if (Parameter* parameter = FindIn(parameters_, name, kind)) {
-    parameter->value = value;
-    return parameter->nameIndex;
-  }
-  const std::uint32_t index = NameIndex(name);
-  parameters_.push_back({std::string(name), kind, value, index});
-  return index;
+// The id tells animators apart for good, so a slot never reaches a parameter
+// of another; an animator not yet adopted has none and is served by name.
+bool Animator::Owns(const AnimatorSlot& slot, Kind kind) const {
+  return slot.owner_ && slot.owner_ == Id() && slot.kind_ == kind;
+}
+
+const Animator::Parameter* Animator::Find(std::string_view name, Kind kind) const {
+  const auto place = Search(name, kind);
+  return place ? &parameters_[*place] : nullptr;
+}
+
+const Animator::Parameter* Animator::Find(const AnimatorSlot& slot, Kind kind) const {
+  return Owns(slot, kind) ? &parameters_[slot.place_] : Find(slot.name_, kind);
+}
+
+std::uint32_t Animator::Place(std::string_view name, Kind kind) {
+  if (const auto place = Search(name, kind)) return *place;
+  parameters_.push_back({std::string(name), kind, 0.0f, NameIndex(name)});
+  return static_cast<std::uint32_t>(parameters_.size() - 1);
+}
+
+std::uint32_t Animator::Place(const AnimatorSlot& slot, Kind kind) {
+  return Owns(slot, kind) ? slot.place_ : Place(slot.name_, kind);
+}
+
+void Animator::Write(AnimatorChange change, std::uint32_t place, float value) {
+  Parameter& parameter = parameters_[place];
+  parameter.value = value;
+  Record(change, parameter.nameIndex, value);
 }
 
 std::uint32_t Animator::NameIndex(std::string_view name) {
@@ -71,41 +95,49 @@ void Animator::Record(AnimatorChange kind, std::uint32_t name, float value) {
   historyStart_ = (historyStart_ + 1) % kHistoryLimit;
 }
 
+AnimatorSlot Animator::Resolve(std::string_view name, Kind kind) { return {Id(), Place(name, kind), kind, name}; }
+
 void Animator::SetBool(std::string_view name, bool value) {
-  const float stored = value ? 1.0f : 0.0f;
-  Record(AnimatorChange::Bool, Store(name, ParameterKind::Bool, stored), stored);
+  Write(AnimatorChange::Bool, Place(name, Kind::Bool), value ? 1.0f : 0.0f);
 }
 
-bool Animator::GetBool(std::string_view name) const {
-  const Parameter* parameter = Find(name, ParameterKind::Bool);
-  return parameter && parameter->value != 0.0f;
+void Animator::SetBool(const AnimatorSlot& slot, bool value) {
+  Write(AnimatorChange::Bool, Place(slot, Kind::Bool), value ? 1.0f : 0.0f);
 }
 
-void Animator::SetTrigger(std::string_view name) {
-  Record(AnimatorChange::Trigger, Store(name, ParameterKind::Trigger, 1.0f), 1.0f);
+bool Animator::GetBool(std::string_view name) const { return ValueOf(Find(name, Kind::Bool)) != 0.0f; }
+
+bool Animator::GetBool(const AnimatorSlot& slot) const { return ValueOf(Find(slot, Kind::Bool)) != 0.0f; }
+
+void Animator::SetTrigger(std::string_view name) { Write(AnimatorChange::Trigger, Place(name, Kind::Trigger), 1.0f); }
+
+void Animator::SetTrigger(const AnimatorSlot& slot) {
+  Write(AnimatorChange::Trigger, Place(slot, Kind::Trigger), 1.0f);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-  Record(AnimatorChange::ResetTrigger, Store(name, ParameterKind::Trigger, 0.0f), 0.0f);
+  Write(AnimatorChange::ResetTrigger, Place(name, Kind::Trigger), 0.0f);
 }
 
-bool Animator::GetTrigger(std::string_view name) const {
-  const Parameter* parameter = Find(name, ParameterKind::Trigger);
-  return parameter && parameter->value != 0.0f;
+void Animator::ResetTrigger(const AnimatorSlot& slot) {
+  Write(AnimatorChange::ResetTrigger, Place(slot, Kind::Trigger), 0.0f);
 }
+
+bool Animator::GetTrigger(std::string_view name) const { return ValueOf(Find(name, Kind::Trigger)) != 0.0f; }
+
+bool Animator::GetTrigger(const AnimatorSlot& slot) const { return ValueOf(Find(slot, Kind::Trigger)) != 0.0f; }
 
 void Animator::SetFloat(std::string_view name, float value) {
-  if (!std::isfinite(value)) {
-    Debug::LogError("Animator float " + std::string(name) + " cannot be set to a non-finite value.");
-    return;
-  }
-  Record(AnimatorChange::Float, Store(name, ParameterKind::Float, value), value);
+  if (Finite(name, value)) Write(AnimatorChange::Float, Place(name, Kind::Float), value);
 }
 
-float Animator::GetFloat(std::string_view name) const {
-  const Parameter* parameter = Find(name, ParameterKind::Float);
-  return parameter ? parameter->value : 0.0f;
+void Animator::SetFloat(const AnimatorSlot& slot, float value) {
+  if (Finite(slot.name_, value)) Write(AnimatorChange::Float, Place(slot, Kind::Float), value);
 }
+
+float Animator::GetFloat(std::string_view name) const { return ValueOf(Find(name, Kind::Float)); }
+
+float Animator::GetFloat(const AnimatorSlot& slot) const { return ValueOf(Find(slot, Kind::Float)); }
 
 void Animator::SetSpeed(float speed) {
   if (!std::isfinite(speed)) {

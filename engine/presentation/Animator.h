@@ -7,11 +7,13 @@
 
 #include "engine/presentation/AnimationClip.h"
 #include "engine/presentation/AnimatorController.h"
+#include "engine/presentation/AnimatorSlot.h"
 #include "engine/scene/Component.h"
 #include "engine/serialization/FieldDeclarationFwd.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +49,18 @@ class Animator final : public Component {
   void SetFloat(std::string_view name, float value);
   float GetFloat(std::string_view name) const;  // 0 when never set
 
+  // The parameter of that name and kind, made (unset) if it is new, for the
+  // calls below: each has the effect of its by-name twin, without the search.
+  // A slot of another kind than the call's acts by its name.
+  AnimatorSlot Resolve(std::string_view name, AnimatorParameterKind kind);
+  void SetBool(const AnimatorSlot& slot, bool value);
+  bool GetBool(const AnimatorSlot& slot) const;
+  void SetTrigger(const AnimatorSlot& slot);
+  void ResetTrigger(const AnimatorSlot& slot);
+  bool GetTrigger(const AnimatorSlot& slot) const;
+  void SetFloat(const AnimatorSlot& slot, float value);
+  float GetFloat(const AnimatorSlot& slot) const;
+
   float Speed() const { return speed_; }
   void SetSpeed(float speed);
 
@@ -64,10 +78,10 @@ class Animator final : public Component {
   void ClearHistory();
 
  private:
-  enum class ParameterKind : std::uint8_t { Bool, Trigger, Float };
+  using Kind = AnimatorParameterKind;
   struct Parameter {
     std::string name;
-    ParameterKind kind;
+    Kind kind;
     float value;
     std::uint32_t nameIndex;  // its place in `names_`, so that a set searches once
   };
@@ -79,12 +93,19 @@ class Animator final : public Component {
     float value;
   };
 
-  const Parameter* Find(std::string_view name, ParameterKind kind) const;
-  // Sets the parameter and gives its name's place in `names_`.
-  std::uint32_t Store(std::string_view name, ParameterKind kind, float value);
+  std::optional<std::uint32_t> Search(std::string_view name, Kind kind) const;
+  bool Owns(const AnimatorSlot& slot, Kind kind) const;
+  const Parameter* Find(std::string_view name, Kind kind) const;
+  const Parameter* Find(const AnimatorSlot& slot, Kind kind) const;
+  // The parameter's place in `parameters_`, made if it is new.
+  std::uint32_t Place(std::string_view name, Kind kind);
+  std::uint32_t Place(const AnimatorSlot& slot, Kind kind);
+  // Sets the parameter at `place` and records the change.
+  void Write(AnimatorChange change, std::uint32_t place, float value);
   void Record(AnimatorChange kind, std::uint32_t name, float value);
   std::uint32_t NameIndex(std::string_view name);
 
+  // Only ever grows: a place, once given, is its parameter's for good (slots keep it).
   std::vector<Parameter> parameters_;
   float speed_ = 1.0f;
   std::shared_ptr<AnimatorController> controller_;
