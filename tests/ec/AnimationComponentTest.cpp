@@ -116,6 +116,16 @@ TEST_F(AnimationTest, DestroyedComponentStopsListeningToTheLife) {
   EXPECT_TRUE(soldier.IsLive());
 }
 
+TEST_F(AnimationTest, ACopiedSoldierDrivesItsOwnAnimator) {
+  SceneObject& soldier = Spawn(std::vector{AnimState::Moving, AnimState::DoAttack});
+  SceneObject& copy = world.Instantiate(soldier);
+  world.Step(0.02f);
+  copy.GetComponent<AnimationComponent>()->Transition(AnimState::Moving);
+  copy.GetComponent<AnimationComponent>()->Transition(AnimState::DoAttack);
+  EXPECT_TRUE(animator->History().empty());
+  EXPECT_EQ(copy.GetComponent<engine::Animator>()->History(), (History{Bool("Moving", true), Trigger("DoAttack")}));
+}
+
 TEST_F(AnimationTest, NamedParametersAndSpeedReachTheAnimatorUnchecked) {
   Spawn(std::vector<AnimState>{});
   animation->TransitionTrigger("Wave");

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -74,6 +77,79 @@ TEST_F(PresentationTest, ACopiedAnimatorKeepsItsParametersButStartsItsOwnHistory
                                                 {AnimatorChange::Float, "Blend", 0.75f}};
   EXPECT_EQ(copy.History(), expected);
   EXPECT_TRUE(original.GetBool("Moving"));
+}
+
+// One animator driven by name, one through slots resolved before: the values,
+// the records and the logs must match, including a slot used for another kind.
+TEST_F(PresentationTest, AnAnimatorSlotHasTheEffectOfItsName) {
+  Animator& byName = world.CreateObject("ByName").AddComponent<Animator>();
+  Animator& bySlot = world.CreateObject("BySlot").AddComponent<Animator>();
+  const AnimatorSlot moving = bySlot.Resolve("Moving", AnimatorParameterKind::Bool);
+  const AnimatorSlot attack = bySlot.Resolve("DoAttack", AnimatorParameterKind::Trigger);
+  const AnimatorSlot blend = bySlot.Resolve("Blend", AnimatorParameterKind::Float);
+  EXPECT_TRUE(bySlot.History().empty()) << "resolving changes nothing";
+  EXPECT_FALSE(bySlot.GetBool(moving));
+
+  Debug::Clear();
+  byName.SetBool("Moving", true);
+  byName.SetTrigger("DoAttack");
+  byName.SetFloat("Blend", 0.25f);
+  byName.SetFloat("Blend", std::nanf(""));
+  byName.SetBool("DoAttack", true);
+  byName.ResetTrigger("DoAttack");
+  const std::size_t byNameLogs = Debug::Entries().size();
+  bySlot.SetBool(moving, true);
+  bySlot.SetTrigger(attack);
+  bySlot.SetFloat(blend, 0.25f);
+  bySlot.SetFloat(blend, std::nanf(""));
+  bySlot.SetBool(attack, true);
+  bySlot.ResetTrigger(attack);
+
+  ASSERT_EQ(byNameLogs, 1u);
+  ASSERT_EQ(Debug::Entries().size(), 2u);
+  EXPECT_EQ(Debug::Entries()[1].level, Debug::Entries()[0].level);
+  EXPECT_EQ(Debug::Entries()[1].text, Debug::Entries()[0].text);
+  EXPECT_EQ(bySlot.History(), byName.History());
+  EXPECT_EQ(bySlot.History().size(), 5u);
+  EXPECT_TRUE(bySlot.GetBool(moving));
+  EXPECT_TRUE(bySlot.GetBool("DoAttack")) << "a trigger's slot set as a bool sets the bool of its name";
+  EXPECT_FALSE(bySlot.GetTrigger(attack));
+  EXPECT_EQ(bySlot.GetFloat(blend), 0.25f);
+}
+
+// Places differ between animators and diverge between copies: a slot reaches
+// its own parameter anywhere, and keeps it through what leaves parameters alone.
+TEST_F(PresentationTest, AnAnimatorSlotNeverReachesAnotherParameter) {
+  SceneObject& actor = world.CreateObject("Actor");
+  Animator& original = actor.AddComponent<Animator>();
+  original.SetBool("Moving", true);
+  Animator& copy = *world.Instantiate(actor).GetComponent<Animator>();
+  copy.SetBool("Sitting", true);
+  const AnimatorSlot fighting = original.Resolve("Fighting", AnimatorParameterKind::Bool);
+  Animator& other = world.CreateObject("Other").AddComponent<Animator>();
+  other.SetBool("Fighting", false);
+  other.SetBool("Sitting", false);
+  Animator unadopted;
+  const AnimatorSlot early = unadopted.Resolve("Sitting", AnimatorParameterKind::Bool);
+
+  for (Animator* animator : {&copy, &other, &unadopted}) {
+    animator->ClearHistory();
+    animator->SetBool(fighting, true);
+    EXPECT_EQ(animator->History(), (std::vector<AnimatorRecord>{{AnimatorChange::Bool, "Fighting", 1}}));
+    EXPECT_TRUE(animator->GetBool("Fighting"));
+    EXPECT_TRUE(animator->GetBool(fighting));
+    EXPECT_EQ(animator->GetBool("Sitting"), animator == &copy);
+  }
+  EXPECT_FALSE(original.GetBool(fighting));
+  EXPECT_TRUE(copy.GetBool(early));
+  EXPECT_FALSE(other.GetBool(early));
+
+  original.ClearHistory();
+  original.SetRuntimeController(std::make_shared<AnimatorController>(AnimatorController{"Rifle", {}}));
+  original.SetBool(fighting, true);
+  EXPECT_TRUE(original.GetBool("Fighting"));
+  EXPECT_TRUE(original.GetBool("Moving"));
+  EXPECT_EQ(original.History().back(), (AnimatorRecord{AnimatorChange::Bool, "Fighting", 1}));
 }
 
 TEST_F(PresentationTest, AnimatorClipInfoIsWhatLevelDataSets) {
