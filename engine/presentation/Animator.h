@@ -83,7 +83,7 @@ class Animator final : public Component {
     std::string name;
     Kind kind;
     float value;
-    std::uint32_t nameIndex;  // its place in `names_`, so that a set searches once
+    std::uint32_t nameIndex;  // its place in `names_`, which records keep
   };
 
   // A recorded change as kept: its name by its place in `names_`.
