@@ -2,6 +2,7 @@
 
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/LayerMatrix.h"
+#include "engine/physics/LayeredBroadphase.h"
 #include "engine/physics/TriggerBoxDispatcher.h"
 
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
@@ -13,22 +14,6 @@
 namespace engine {
 
 namespace {
-
-void Unlink(btDbvtProxy* proxy, btDbvtProxy*& list) {
-  if (proxy->links[0]) {
-    proxy->links[0]->links[1] = proxy->links[1];
-  } else {
-    list = proxy->links[1];
-  }
-  if (proxy->links[1]) proxy->links[1]->links[0] = proxy->links[0];
-}
-
-void Link(btDbvtProxy* proxy, btDbvtProxy*& list) {
-  proxy->links[0] = nullptr;
-  proxy->links[1] = list;
-  if (list) list->links[0] = proxy;
-  list = proxy;
-}
 
 // Ray hits filtered by the collider's layer, and by being a trigger.
 struct LayerRayCallback final : btCollisionWorld::ClosestRayResultCallback {
@@ -66,9 +51,7 @@ BulletWorld::BulletWorld(const LayerMatrix& layers, std::function<void()> refres
       dispatcher_(std::make_unique<TriggerBoxDispatcher>(configuration_.get())),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       emptyShape_(std::make_unique<btEmptyShape>()) {
-  auto broadphase = std::make_unique<btDbvtBroadphase>();
-  broadphase->m_deferedcollide = true;
-  broadphase_ = std::move(broadphase);
+  broadphase_ = std::make_unique<LayeredBroadphase>(layers_);
   dynamics_ = std::make_unique<DynamicsWorld>(std::move(refreshMovingBodies), dispatcher_.get(), broadphase_.get(),
                                               solver_.get(), configuration_.get());
   dynamics_->setForceUpdateAllAabbs(false);
@@ -103,22 +86,8 @@ void BulletWorld::Insert(btCollisionObject& object, int layer, bool resting) {
   if (resting) MoveToFixedTree(object);
 }
 
-// What the broadphase does to a proxy that stayed put for all its stages: out
-// of the stage lists and the moving tree, into the fixed tree. Its first move
-// takes it back, as for any proxy there.
 void BulletWorld::MoveToFixedTree(btCollisionObject& object) {
-  if (InFixedTree(object)) return;
-  auto& broadphase = static_cast<btDbvtBroadphase&>(*broadphase_);
-  auto* proxy = static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
-  Unlink(proxy, broadphase.m_stageRoots[proxy->stage]);
-  Link(proxy, broadphase.m_stageRoots[btDbvtBroadphase::STAGECOUNT]);
-  broadphase.m_sets[0].remove(proxy->leaf);
-  const btDbvtVolume box = btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax);
-  proxy->leaf = broadphase.m_sets[1].insert(box, proxy);
-  proxy->stage = btDbvtBroadphase::STAGECOUNT;
-  // Marked for rebalancing, as after Bullet's own moves; the next step does it.
-  broadphase.m_fixedleft = broadphase.m_sets[1].m_leaves;
-  broadphase.m_needcleanup = true;
+  broadphase_->MoveToFixedTree(*static_cast<btDbvtProxy*>(object.getBroadphaseHandle()));
 }
 
 // A pass moves every proxy whose box was not updated since the pass before
@@ -127,22 +96,18 @@ void BulletWorld::MoveToFixedTree(btCollisionObject& object) {
 // paused for a frame) moves again soon: it is put back among this pass's
 // updated proxies instead.
 void BulletWorld::KeepMoversStaged() {
-  auto& broadphase = static_cast<btDbvtBroadphase&>(*broadphase_);
-  const int current = broadphase.m_stageCurrent;
-  const int next = (current + 1) % btDbvtBroadphase::STAGECOUNT;
-  for (btDbvtProxy* proxy = broadphase.m_stageRoots[next]; proxy;) {
+  const int resting = broadphase_->StageToRest();
+  for (btDbvtProxy* proxy = broadphase_->m_stageRoots[resting]; proxy;) {
     btDbvtProxy* following = proxy->links[1];
     if (static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex3() & kStaysMovingTag) {
-      Unlink(proxy, broadphase.m_stageRoots[next]);
-      Link(proxy, broadphase.m_stageRoots[current]);
-      proxy->stage = current;
+      broadphase_->Restage(*proxy, broadphase_->m_stageCurrent);
     }
     proxy = following;
   }
 }
 
 bool BulletWorld::InFixedTree(const btCollisionObject& object) {
-  return static_cast<const btDbvtProxy*>(object.getBroadphaseHandle())->stage == btDbvtBroadphase::STAGECOUNT;
+  return LayeredBroadphase::InFixedTree(*static_cast<const btDbvtProxy*>(object.getBroadphaseHandle()));
 }
 
 void BulletWorld::Extract(btCollisionObject& object) {
@@ -179,10 +144,9 @@ void BulletWorld::Step(float seconds, bool simulate) {
   // Bullet rebalances a grown fixed tree over about a hundred passes; a tree
   // grown leaf by leaf (a level's zones made in a row) slows every pair search
   // until then, so it is rebalanced at once. Rebalancing reuses the tree's nodes.
-  auto& broadphase = static_cast<btDbvtBroadphase&>(*broadphase_);
-  if (broadphase.m_fixedleft > 0) {
-    broadphase.m_sets[1].optimizeIncremental(broadphase.m_fixedleft);
-    broadphase.m_fixedleft = 0;
+  if (broadphase_->m_fixedleft > 0) {
+    broadphase_->m_sets[btDbvtBroadphase::FIXED_SET].optimizeIncremental(broadphase_->m_fixedleft);
+    broadphase_->m_fixedleft = 0;
   }
   KeepMoversStaged();
   if (simulate) {
@@ -297,8 +261,7 @@ void BulletWorld::ReservePairs(std::size_t pairs) {
   // The tree walk that finds the pairs keeps its pending node pairs on a stack
   // that doubles when a walk goes deeper than ever; its capacity stays.
   constexpr std::size_t kLeastStack = 1024;
-  auto& moving = static_cast<btDbvtBroadphase&>(*broadphase_).m_sets[0];
-  moving.m_stkStack.reserve(static_cast<int>(std::max(kLeastStack, pairs)));
+  broadphase_->m_sets[btDbvtBroadphase::DYNAMIC_SET].m_stkStack.reserve(static_cast<int>(std::max(kLeastStack, pairs)));
 }
 
 void BulletWorld::ReserveBoxOverlaps(std::size_t pairs) { dispatcher_->Reserve(pairs); }

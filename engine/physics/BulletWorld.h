@@ -1,6 +1,6 @@
 #pragma once
 // The Bullet side of a physics world: a discrete dynamics world over a dbvt
-// broadphase with its deferred pair search, its members filtered by layer, and
+// broadphase with its deferred pair search that knows its members' layers, and
 // the tag that names a collider in a Bullet object (its id in the user
 // indexes, never a pointer). After a step it reports the pairs whose shapes
 // overlap; it also casts rays.
@@ -17,7 +17,6 @@
 #include <memory>
 #include <vector>
 
-class btBroadphaseInterface;
 class btCollisionConfiguration;
 class btCollisionObject;
 class btCollisionShape;
@@ -27,6 +26,7 @@ class btPersistentManifold;
 namespace engine {
 
 class LayerMatrix;
+class LayeredBroadphase;
 class TriggerBoxDispatcher;
 
 class BulletWorld {
@@ -107,7 +107,7 @@ class BulletWorld {
   std::uint32_t worldSerial_;
   std::unique_ptr<btCollisionConfiguration> configuration_;
   std::unique_ptr<TriggerBoxDispatcher> dispatcher_;
-  std::unique_ptr<btBroadphaseInterface> broadphase_;
+  std::unique_ptr<LayeredBroadphase> broadphase_;
   std::unique_ptr<btConstraintSolver> solver_;
   std::unique_ptr<DynamicsWorld> dynamics_;
   std::unique_ptr<btCollisionShape> emptyShape_;
