@@ -51,7 +51,7 @@ BulletWorld::BulletWorld(const LayerMatrix& layers, std::function<void()> refres
       dispatcher_(std::make_unique<TriggerBoxDispatcher>(configuration_.get())),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       emptyShape_(std::make_unique<btEmptyShape>()) {
-  broadphase_ = std::make_unique<LayeredBroadphase>(layers_);
+  broadphase_ = std::make_unique<LayeredBroadphase>();
   dynamics_ = std::make_unique<DynamicsWorld>(std::move(refreshMovingBodies), dispatcher_.get(), broadphase_.get(),
                                               solver_.get(), configuration_.get());
   dynamics_->setForceUpdateAllAabbs(false);
@@ -258,10 +258,10 @@ void BulletWorld::ReservePairs(std::size_t pairs) {
   std::vector<btPersistentManifold*> manifolds(pairs);
   for (btPersistentManifold*& manifold : manifolds) manifold = dispatcher_->getNewManifold(&standIn, &standIn);
   for (btPersistentManifold* manifold : manifolds) dispatcher_->releaseManifold(manifold);
-  // The tree walk that finds the pairs keeps its pending node pairs on a stack
-  // that doubles when a walk goes deeper than ever; its capacity stays.
+  // The tree walks that find the pairs keep their pending node pairs on a stack
+  // per tree that doubles when a walk goes deeper than ever; its capacity stays.
   constexpr std::size_t kLeastStack = 1024;
-  broadphase_->m_sets[btDbvtBroadphase::DYNAMIC_SET].m_stkStack.reserve(static_cast<int>(std::max(kLeastStack, pairs)));
+  for (btDbvt& tree : broadphase_->m_sets) tree.m_stkStack.reserve(static_cast<int>(std::max(kLeastStack, pairs)));
 }
 
 void BulletWorld::ReserveBoxOverlaps(std::size_t pairs) { dispatcher_->Reserve(pairs); }

@@ -22,7 +22,7 @@ void Link(btDbvtProxy& proxy, btDbvtProxy*& list) {
   list = &proxy;
 }
 
-// What Bullet's own walk does with a pair of leaves.
+// What Bullet's own search does with a leaf met.
 struct PairCollider final : btDbvt::ICollide {
   explicit PairCollider(btDbvtBroadphase& broadphase) : broadphase(broadphase) {}
   void Process(const btDbvtNode* a, const btDbvtNode* b) override {
@@ -35,50 +35,54 @@ struct PairCollider final : btDbvt::ICollide {
 
 }  // namespace
 
-LayeredBroadphase::LayeredBroadphase(const LayerMatrix& layers) : layers_(layers) { m_deferedcollide = true; }
+// Bullet's own proxy calls are kept from searching (their deferred form); the
+// search is done here, per proxy, and the pass is run without its walks.
+LayeredBroadphase::LayeredBroadphase() {
+  m_deferedcollide = true;
+  m_prediction = kPrediction;
+}
 
 btBroadphaseProxy* LayeredBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
                                                   void* userPtr, int collisionFilterGroup, int collisionFilterMask,
                                                   btDispatcher* dispatcher) {
   btBroadphaseProxy* proxy = btDbvtBroadphase::createProxy(aabbMin, aabbMax, shapeType, userPtr, collisionFilterGroup,
                                                            collisionFilterMask, dispatcher);
-  Count(*static_cast<btDbvtProxy*>(proxy), kMoving, 1);
+  auto& dbvtProxy = *static_cast<btDbvtProxy*>(proxy);
+  Count(dbvtProxy, kMoving, 1);
+  FindPairs(dbvtProxy);
   return proxy;
 }
 
 void LayeredBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
   const auto& dbvtProxy = *static_cast<btDbvtProxy*>(proxy);
-  Count(dbvtProxy, InFixedTree(dbvtProxy) ? kFixed : kMoving, -1);
+  Count(dbvtProxy, TreeOf(dbvtProxy), -1);
   btDbvtBroadphase::destroyProxy(proxy, dispatcher);
 }
 
+// Bullet's update keeps a proxy's tree volume while it holds the new box; it
+// searches only when the volume was set anew.
 void LayeredBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
                                 btDispatcher* dispatcher) {
-  const auto& dbvtProxy = *static_cast<btDbvtProxy*>(proxy);
-  const bool wasFixed = InFixedTree(dbvtProxy);
+  auto& dbvtProxy = *static_cast<btDbvtProxy*>(proxy);
+  const Tree before = TreeOf(dbvtProxy);
+  const btDbvtVolume volume = dbvtProxy.leaf->volume;
   btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
-  if (wasFixed && !InFixedTree(dbvtProxy)) {
-    Count(dbvtProxy, kFixed, -1);
-    Count(dbvtProxy, kMoving, 1);
+  const Tree after = TreeOf(dbvtProxy);
+  if (before != after) {
+    Count(dbvtProxy, before, -1);
+    Count(dbvtProxy, after, 1);
   }
+  if (before != after || NotEqual(volume, dbvtProxy.leaf->volume)) FindPairs(dbvtProxy);
 }
 
 void LayeredBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
-  // The pass rests this stage's proxies before it walks.
   for (btDbvtProxy* proxy = m_stageRoots[StageToRest()]; proxy; proxy = proxy->links[1]) {
     Count(*proxy, kMoving, -1);
     Count(*proxy, kFixed, 1);
   }
-  if (WalksMovingPairs()) {
-    btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
-    return;
-  }
-  // Bullet's pass without its walks: rebalancing, resting, dropping the
-  // pairs whose boxes parted.
   m_deferedcollide = false;
   collide(dispatcher);
   m_deferedcollide = true;
-  if (WalksFixedPairs()) WalkMovingAgainstFixed();
   performDeferredRemoval(dispatcher);
 }
 
@@ -101,25 +105,13 @@ void LayeredBroadphase::Restage(btDbvtProxy& proxy, int stage) {
   proxy.stage = stage;
 }
 
-bool LayeredBroadphase::WalksMovingPairs() const {
-  return unlayered_[kMoving] > 0 || Meet(present_[kMoving], present_[kMoving]);
-}
-
-bool LayeredBroadphase::WalksFixedPairs() const {
-  return unlayered_[kMoving] > 0 || unlayered_[kFixed] > 0 || Meet(present_[kMoving], present_[kFixed]);
-}
-
-// A proxy's filter is its layer's: the physics world adds every collider with
-// its layer's group and mask, and adds a layer's members again when the
-// matrix changes. A filter of any other form counts as one that meets all.
 void LayeredBroadphase::Count(const btDbvtProxy& proxy, Tree tree, int delta) {
   const auto group = static_cast<std::uint32_t>(proxy.m_collisionFilterGroup);
   if (!std::has_single_bit(group)) {
     unlayered_[tree] += delta;
     return;
   }
-  const int layer = std::countr_zero(group);
-  int& count = counts_[tree][static_cast<std::size_t>(layer)];
+  int& count = counts_[tree][static_cast<std::size_t>(std::countr_zero(group))];
   count += delta;
   if (count > 0) {
     present_[tree] |= group;
@@ -128,16 +120,17 @@ void LayeredBroadphase::Count(const btDbvtProxy& proxy, Tree tree, int delta) {
   }
 }
 
-bool LayeredBroadphase::Meet(std::uint32_t a, std::uint32_t b) const {
-  for (std::uint32_t left = a; left != 0; left &= left - 1) {
-    if (static_cast<std::uint32_t>(layers_.MaskOf(std::countr_zero(left))) & b) return true;
+void LayeredBroadphase::FindPairs(btDbvtProxy& proxy) {
+  PairCollider collider(*this);
+  for (const Tree tree : {kFixed, kMoving}) {
+    if (Reaches(proxy, tree)) m_sets[tree].collideTTpersistentStack(m_sets[tree].m_root, proxy.leaf, collider);
   }
-  return false;
 }
 
-void LayeredBroadphase::WalkMovingAgainstFixed() {
-  PairCollider collider(*this);
-  m_sets[kMoving].collideTTpersistentStack(m_sets[kMoving].m_root, m_sets[kFixed].m_root, collider);
+// Bullet pairs two proxies only when each one's group is in the other's
+// mask, so a tree without a group in this proxy's mask holds no pair for it.
+bool LayeredBroadphase::Reaches(const btDbvtProxy& proxy, Tree tree) const {
+  return unlayered_[tree] > 0 || (static_cast<std::uint32_t>(proxy.m_collisionFilterMask) & present_[tree]) != 0;
 }
 
 }  // namespace engine

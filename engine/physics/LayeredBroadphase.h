@@ -1,11 +1,12 @@
 #pragma once
-// Bullet's dbvt broadphase, told which layers its trees hold. Its pair search
-// walks the moving tree against itself and against the fixed tree every
-// step; a walk between trees whose layers cannot meet finds only pairs the
-// filter refuses, so it is skipped. The pairs found are Bullet's; only the
-// order in which they join the pair cache may differ.
-
-#include "engine/physics/LayerMatrix.h"
+// Bullet's dbvt broadphase with its pair search done per moved proxy, and
+// told which layers its trees hold. A proxy whose box grew out of its tree
+// volume, or that joined, is searched against both trees there and then
+// (Bullet's immediate search), but not against a tree without a layer its
+// filter takes: a crowd whose layer ignores itself is never searched against
+// itself. The pass then only rebalances, rests the proxies that stayed put
+// and drops the pairs whose boxes parted. The pairs found are Bullet's; only
+// the order in which they join the pair cache differs.
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 
@@ -16,7 +17,14 @@ namespace engine {
 
 class LayeredBroadphase final : public btDbvtBroadphase {
  public:
-  explicit LayeredBroadphase(const LayerMatrix& layers);
+  static constexpr int kLayerCount = 32;
+  // A moved proxy's tree volume reaches this many half sizes ahead along its
+  // motion, so that a walker or a car (a few tenths of its size per step)
+  // stays inside it for several steps instead of being reinserted and
+  // searched at every one.
+  static constexpr btScalar kPrediction = 2;
+
+  LayeredBroadphase();
 
   btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* userPtr,
                                  int collisionFilterGroup, int collisionFilterMask, btDispatcher* dispatcher) override;
@@ -35,22 +43,17 @@ class LayeredBroadphase final : public btDbvtBroadphase {
   // Moves a proxy of the moving tree to another stage list.
   void Restage(btDbvtProxy& proxy, int stage);
 
-  // Whether the next pass walks the moving tree against itself and against
-  // the fixed tree.
-  bool WalksMovingPairs() const;
-  bool WalksFixedPairs() const;
-
  private:
-  enum Tree : int { kMoving = 0, kFixed = 1 };
+  enum Tree : int { kMoving = DYNAMIC_SET, kFixed = FIXED_SET };
 
+  static Tree TreeOf(const btDbvtProxy& proxy) { return InFixedTree(proxy) ? kFixed : kMoving; }
   void Count(const btDbvtProxy& proxy, Tree tree, int delta);
-  bool Meet(std::uint32_t a, std::uint32_t b) const;
-  void WalkMovingAgainstFixed();
+  void FindPairs(btDbvtProxy& proxy);
+  bool Reaches(const btDbvtProxy& proxy, Tree tree) const;
 
-  const LayerMatrix& layers_;
-  // Per tree: proxies on each layer, the layers with any, and proxies whose
-  // filter is not their layer's (for them every walk runs).
-  std::array<std::array<int, LayerMatrix::kLayerCount>, 2> counts_{};
+  // Per tree: proxies on each layer (a one-bit filter group), the layers with
+  // any, and proxies of other groups, which every proxy is searched against.
+  std::array<std::array<int, kLayerCount>, 2> counts_{};
   std::array<std::uint32_t, 2> present_{};
   std::array<int, 2> unlayered_{};
 };

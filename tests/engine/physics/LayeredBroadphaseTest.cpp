@@ -1,6 +1,6 @@
-// The layered broadphase skips the walks between trees whose layers cannot
-// meet. Whatever it skips, it must hold the pairs Bullet's own broadphase
-// holds: two collision worlds, one over each, get the same objects and the
+// The layered broadphase searches each moved proxy only against the trees
+// holding a layer it meets. Whatever it skips, it must hold the pairs Bullet's
+// own broadphase holds: two collision worlds, one over each, get the same objects and the
 // same moves, and after every pass they must agree on the pairs whose boxes
 // overlap, through a zone resting and moving again, a mover taken out, and a
 // layer matrix change that lets the movers meet.
@@ -54,9 +54,11 @@ class LayeredBroadphaseTest : public ::testing::Test {
   LayeredBroadphaseTest() {
     layers.SetIgnored(kMover, kMover, true);
     layers.SetIgnored(kZone, kZone, true);
-    auto phase = std::make_unique<LayeredBroadphase>(layers);
-    layered = phase.get();
-    sides[0] = std::make_unique<Side>(std::make_unique<btDbvtBroadphase>());
+    auto phase = std::make_unique<LayeredBroadphase>();
+    // Bullet's own search, over tree volumes grown as the layered one grows them.
+    auto bullet = std::make_unique<btDbvtBroadphase>();
+    bullet->m_prediction = LayeredBroadphase::kPrediction;
+    sides[0] = std::make_unique<Side>(std::move(bullet));
     sides[1] = std::make_unique<Side>(std::move(phase));
     for (auto& side : sides) {
       for (int i = 0; i < kMovers + kZones; ++i) {
@@ -115,42 +117,32 @@ class LayeredBroadphaseTest : public ::testing::Test {
   }
 
   LayerMatrix layers;
-  LayeredBroadphase* layered = nullptr;
   std::array<std::unique_ptr<Side>, 2> sides;
   int passes = 0;
 };
 
-TEST_F(LayeredBroadphaseTest, HoldsBulletsPairsWhileSkippingWalks) {
+TEST_F(LayeredBroadphaseTest, HoldsBulletsPairsAsMoversCrossZones) {
   const btVector3 step(0.0f, 0.0f, 0.25f);
   std::size_t pairsSeen = 0;
-  int skipped = 0;
   for (int pass = 0; pass < 40; ++pass) {
     for (int i = 0; i < kMovers; ++i) {
       if (i != 2 || pass <= 20) Move(i, step);
     }
     if (pass == 12) Move(kMovers + 1, btVector3(0.0f, 0.0f, 6.0f));  // a resting zone moves on ahead
     if (pass == 20) Remove(2);
-    // Movers never meet movers, nor zones zones: only while a zone is in the
-    // moving tree (new, or just moved) does that tree need its walk.
-    if (!layered->WalksMovingPairs()) ++skipped;
     pairsSeen += Pass().size();
   }
   EXPECT_GT(pairsSeen, 0u);
-  EXPECT_GE(skipped, 34);
-  EXPECT_FALSE(layered->WalksMovingPairs());
-  EXPECT_TRUE(layered->WalksFixedPairs());
 }
 
-TEST_F(LayeredBroadphaseTest, WalksTheMovingTreeOnceItsLayersMeet) {
+TEST_F(LayeredBroadphaseTest, FindsMoversPairsOnceTheirLayerMeetsItself) {
   for (int pass = 0; pass < 4; ++pass) Pass();
-  ASSERT_FALSE(layered->WalksMovingPairs());
   // As the physics world does on a matrix change: the layer's members again.
   layers.SetIgnored(kMover, kMover, false);
   for (int i = 0; i < kMovers; ++i) {
     Remove(i);
     Add(i, kMover, btVector3(static_cast<float>(i) * 0.8f, 0.0f, 0.0f));  // each overlapping the next
   }
-  EXPECT_TRUE(layered->WalksMovingPairs());
   const Pairs pairs = Pass();
   EXPECT_EQ(std::count_if(pairs.begin(), pairs.end(), [](const auto& p) { return p.second < kMovers; }),
             kMovers - 1);
@@ -161,8 +153,6 @@ TEST_F(LayeredBroadphaseTest, ZonesMeetingMoversOnlyInTheMovingTreeAreFound) {
   // only the zone, the fixed tree the movers.
   for (int pass = 0; pass < 4; ++pass) Pass();
   Move(kMovers, btVector3(0.0f, 0.0f, -5.0f));
-  EXPECT_FALSE(layered->WalksMovingPairs());
-  EXPECT_TRUE(layered->WalksFixedPairs());
   const Pairs pairs = Pass();
   EXPECT_NE(std::find(pairs.begin(), pairs.end(), std::pair{0, kMovers}), pairs.end());
 }
