@@ -71,6 +71,9 @@ void BulletRunner::ReservePairs(int pairs) {
   std::vector<btPersistentManifold*> manifolds(static_cast<std::size_t>(pairs));
   for (auto& manifold : manifolds) manifold = dispatcher_.getNewManifold(&movers_[0], &zones_[0]);
   for (auto* manifold : manifolds) dispatcher_.releaseManifold(manifold);
+  // The tree walk's stack of pending node pairs doubles when a walk goes
+  // deeper than ever; room for one pair per mover covers it.
+  broadphase_.m_sets[btDbvtBroadphase::DYNAMIC_SET].m_stkStack.reserve(pairs);
 }
 
 // The broadphase moves objects that did not move for a few passes into its
