@@ -37,7 +37,8 @@ Animator::Animator(const Animator& other)
       speed_(other.speed_),
       controller_(other.controller_),
       layers_(other.layers_),
-      names_(other.names_) {}
+      names_(other.names_),
+      keepsHistory_(other.keepsHistory_) {}
 
 std::optional<std::uint32_t> Animator::Search(std::string_view name, Kind kind) const {
   for (std::size_t i = 0; i < parameters_.size(); ++i) {
@@ -85,6 +86,7 @@ std::uint32_t Animator::NameIndex(std::string_view name) {
 }
 
 void Animator::Record(AnimatorChange kind, std::uint32_t name, float value) {
+  if (!keepsHistory_) return;
   const Change change{kind, name, value};
   if (history_.size() < kHistoryLimit) {
     if (history_.capacity() < kHistoryLimit) history_.reserve(kHistoryLimit);

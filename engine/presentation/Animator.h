@@ -1,7 +1,7 @@
 #pragma once
 // An animator without a state machine: it keeps the parameters, speed and
-// controller that gameplay sets and records every change in order, so that
-// tests can read what was asked of it. Nothing consumes triggers and no clip
+// controller that gameplay sets and, once asked to, records every change in
+// order, so that tests can read what was asked of it. Nothing consumes triggers and no clip
 // plays by itself: the clips reported as playing on a layer are those that
 // level data or a test sets with SetCurrentClips.
 
@@ -38,7 +38,8 @@ class Animator final : public Component {
   static constexpr std::size_t kHistoryLimit = 1024;
 
   Animator() = default;
-  // A copy takes the parameters, speed, controller and clips, not the history.
+  // A copy takes the parameters, speed, controller and clips, and keeps a history
+  // if the original does, but not its records.
   Animator(const Animator& other);
 
   void SetBool(std::string_view name, bool value);
@@ -73,7 +74,11 @@ class Animator final : public Component {
   const std::vector<AnimationClip>& GetCurrentAnimatorClipInfo(int layer) const;
   void SetCurrentClips(int layer, std::vector<AnimationClip> clips);
 
-  // Every change in order, oldest first (at most kHistoryLimit).
+  // Off by default: a level's crowd of animators would each hold room for
+  // kHistoryLimit changes, taken at the first, and write one at every set.
+  void KeepHistory(bool keep) { keepsHistory_ = keep; }
+  bool KeepsHistory() const { return keepsHistory_; }
+  // Every change in order while kept, oldest first (at most kHistoryLimit).
   std::vector<AnimatorRecord> History() const;
   void ClearHistory();
 
@@ -115,6 +120,7 @@ class Animator final : public Component {
   // that an animator changed every frame does not grow it frame by frame.
   std::vector<Change> history_;
   std::size_t historyStart_ = 0;  // oldest entry once the ring is full
+  bool keepsHistory_ = false;
 };
 
 }  // namespace engine

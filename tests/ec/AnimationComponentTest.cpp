@@ -33,7 +33,10 @@ class AnimationTest : public ::testing::Test {
     world.BeginActivationBatch();
     SceneObject& object = world.CreateObject("Soldier");
     object.AddComponent<Entity>();
-    if (withAnimator) animator = &object.AddComponent<engine::Animator>();
+    if (withAnimator) {
+      animator = &object.AddComponent<engine::Animator>();
+      animator->KeepHistory(true);
+    }
     life = &object.AddComponent<LifeComponent>(100.0f);
     animation = &object.AddComponent<AnimationComponent>();
     animation->possibleStates = std::move(states);

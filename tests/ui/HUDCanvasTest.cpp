@@ -69,6 +69,7 @@ class HUDCanvasTest : public flowtest::LevelFixture {
     canvas.needsPlayerHealthBar = needsBar;
     if (withLife) canvas.life = &life;
     canvas.showHealthBarOnlyOnAttacking = briefMode;
+    build.animator->KeepHistory(true);
   }
 };
 

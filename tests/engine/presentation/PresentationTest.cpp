@@ -21,11 +21,18 @@ void ExpectNear(const Vector3& actual, const Vector3& expected) {
 
 class PresentationTest : public ::testing::Test {
  protected:
+  // An animator on an object of its own, keeping its history.
+  Animator& Recorded(const char* name) {
+    Animator& animator = world.CreateObject(name).AddComponent<Animator>();
+    animator.KeepHistory(true);
+    return animator;
+  }
+
   World world;
 };
 
 TEST_F(PresentationTest, AnimatorKeepsParametersAndRecordsEveryChangeInOrder) {
-  Animator& animator = world.CreateObject("Actor").AddComponent<Animator>();
+  Animator& animator = Recorded("Actor");
   animator.SetBool("Moving", true);
   animator.SetTrigger("DoAttack");
   animator.SetFloat("Blend", 0.25f);
@@ -52,10 +59,17 @@ TEST_F(PresentationTest, AnimatorKeepsParametersAndRecordsEveryChangeInOrder) {
       {AnimatorChange::Bool, "Moving", 0},         {AnimatorChange::ResetTrigger, "DoAttack", 0},
   };
   EXPECT_EQ(animator.History(), expected);
+
+  Animator& quiet = world.CreateObject("Quiet").AddComponent<Animator>();
+  quiet.SetBool("Moving", true);
+  EXPECT_TRUE(quiet.History().empty()) << "an animator keeps no history unless asked";
+  quiet.KeepHistory(true);
+  quiet.SetBool("Moving", false);
+  EXPECT_EQ(quiet.History(), (std::vector<AnimatorRecord>{{AnimatorChange::Bool, "Moving", 0}}));
 }
 
 TEST_F(PresentationTest, AnimatorHistoryKeepsTheMostRecentChanges) {
-  Animator& animator = world.CreateObject("Actor").AddComponent<Animator>();
+  Animator& animator = Recorded("Actor");
   const std::size_t total = Animator::kHistoryLimit + 5;
   for (std::size_t i = 0; i < total; ++i) animator.SetFloat("Step", static_cast<float>(i));
   const auto history = animator.History();
@@ -66,6 +80,7 @@ TEST_F(PresentationTest, AnimatorHistoryKeepsTheMostRecentChanges) {
 
 TEST_F(PresentationTest, ACopiedAnimatorKeepsItsParametersButStartsItsOwnHistory) {
   Animator original;
+  original.KeepHistory(true);
   original.SetBool("Moving", true);
   original.SetFloat("Blend", 0.5f);
   Animator copy(original);
@@ -82,8 +97,8 @@ TEST_F(PresentationTest, ACopiedAnimatorKeepsItsParametersButStartsItsOwnHistory
 // One animator driven by name, one through slots resolved before: the values,
 // the records and the logs must match, including a slot used for another kind.
 TEST_F(PresentationTest, AnAnimatorSlotHasTheEffectOfItsName) {
-  Animator& byName = world.CreateObject("ByName").AddComponent<Animator>();
-  Animator& bySlot = world.CreateObject("BySlot").AddComponent<Animator>();
+  Animator& byName = Recorded("ByName");
+  Animator& bySlot = Recorded("BySlot");
   const AnimatorSlot moving = bySlot.Resolve("Moving", AnimatorParameterKind::Bool);
   const AnimatorSlot attack = bySlot.Resolve("DoAttack", AnimatorParameterKind::Trigger);
   const AnimatorSlot blend = bySlot.Resolve("Blend", AnimatorParameterKind::Float);
@@ -122,14 +137,16 @@ TEST_F(PresentationTest, AnAnimatorSlotHasTheEffectOfItsName) {
 TEST_F(PresentationTest, AnAnimatorSlotNeverReachesAnotherParameter) {
   SceneObject& actor = world.CreateObject("Actor");
   Animator& original = actor.AddComponent<Animator>();
+  original.KeepHistory(true);
   original.SetBool("Moving", true);
   Animator& copy = *world.Instantiate(actor).GetComponent<Animator>();
   copy.SetBool("Sitting", true);
   const AnimatorSlot fighting = original.Resolve("Fighting", AnimatorParameterKind::Bool);
-  Animator& other = world.CreateObject("Other").AddComponent<Animator>();
+  Animator& other = Recorded("Other");
   other.SetBool("Fighting", false);
   other.SetBool("Sitting", false);
   Animator unadopted;
+  unadopted.KeepHistory(true);
   const AnimatorSlot early = unadopted.Resolve("Sitting", AnimatorParameterKind::Bool);
 
   for (Animator* animator : {&copy, &other, &unadopted}) {
@@ -155,6 +172,7 @@ TEST_F(PresentationTest, AnAnimatorSlotNeverReachesAnotherParameter) {
 TEST_F(PresentationTest, AnimatorClipInfoIsWhatLevelDataSets) {
   SceneObject& actor = world.CreateTemplate("Actor");
   Animator& animator = actor.AddComponent<Animator>();
+  animator.KeepHistory(true);
   EXPECT_EQ(animator.GetCurrentAnimatorClipInfoCount(0), 0);
   animator.SetCurrentClips(0, {{"Idle", 1.0f}, {"Wave", 0.5f}});
   animator.SetBool("Sitting", true);
