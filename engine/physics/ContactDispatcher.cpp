@@ -17,6 +17,18 @@ void ContactDispatcher::Raise(const ContactTracker<ContactPair>& contacts, std::
   raising_ = false;
 }
 
+ContactHook ContactDispatcher::HookFor(ContactKind kind, Phase phase) {
+  using enum Phase;
+  if (kind == ContactKind::Trigger) {
+    return phase == Enter ? ContactHook::TriggerEnter : phase == Stay ? ContactHook::TriggerStay : ContactHook::TriggerExit;
+  }
+  return phase == Enter ? ContactHook::CollisionEnter
+                        : phase == Stay ? ContactHook::CollisionStay : ContactHook::CollisionExit;
+}
+
+// A side whose object has no component overriding the hook is skipped: its
+// calls would do nothing. `b` is touched after `a`'s calls only if the pair is
+// still in the physics world, which also keeps it alive.
 void ContactDispatcher::Deliver(const ContactPair& pair, Phase phase, std::span<const ContactPoint> points) {
   const auto live = [this](ObjectId id) {
     auto* collider = static_cast<Collider*>(world_.Resolve(id));
@@ -25,8 +37,12 @@ void ContactDispatcher::Deliver(const ContactPair& pair, Phase phase, std::span<
   Collider* a = live(pair.a);
   Collider* b = live(pair.b);
   if (!a || !b) return;
-  Notify(*a, *b, pair, phase, false, points);
-  Notify(*b, *a, pair, phase, true, points);
+  const ContactHook hook = HookFor(pair.kind, phase);
+  const bool aHears = HasHook(a->Owner().contactHooks_, hook);
+  if (aHears) Notify(*a, *b, pair, phase, hook, false, points);
+  if ((!aHears || InPhysicsWorld(pair)) && HasHook(b->Owner().contactHooks_, hook)) {
+    Notify(*b, *a, pair, phase, hook, true, points);
+  }
 }
 
 // Both colliders are still in the physics world. Destroy (end of frame) keeps a
@@ -39,16 +55,15 @@ bool ContactDispatcher::InPhysicsWorld(const ContactPair& pair) const {
   return inWorld(pair.a) && inWorld(pair.b);
 }
 
-// Only immediate destruction frees a collider during the frame, and then the
-// pair is out of the physics world before `self` or `other` is touched.
-void ContactDispatcher::Notify(Collider& self, Collider& other, const ContactPair& pair, Phase phase, bool flipped,
-                               std::span<const ContactPoint> points) {
-  if (!InPhysicsWorld(pair)) return;
+// The pair is in the physics world: only immediate destruction frees a
+// collider during the frame, and it takes the pair out first.
+void ContactDispatcher::Notify(Collider& self, Collider& other, const ContactPair& pair, Phase phase,
+                               ContactHook hook, bool flipped, std::span<const ContactPoint> points) {
   if (pair.kind == ContactKind::Trigger) {
-    void (Component::*hook)(Collider&) = phase == Phase::Enter  ? &Component::OnTriggerEnter
+    void (Component::*call)(Collider&) = phase == Phase::Enter  ? &Component::OnTriggerEnter
                                          : phase == Phase::Stay ? &Component::OnTriggerStay
                                                                 : &Component::OnTriggerExit;
-    NotifyComponents(self.Owner(), pair, [&](Component& component) { (component.*hook)(other); });
+    NotifyComponents(self.Owner(), hook, pair, [&](Component& component) { (component.*call)(other); });
     return;
   }
   sideContacts_.clear();
@@ -67,21 +82,23 @@ void ContactDispatcher::Notify(Collider& self, Collider& other, const ContactPai
   const RigidBody* own = self.AttachedRigidBody();
   collision.relativeVelocity =
       (collision.rigidBody ? collision.rigidBody->Velocity() : Vec3::Zero) - (own ? own->Velocity() : Vec3::Zero);
-  void (Component::*hook)(const Collision&) = phase == Phase::Enter  ? &Component::OnCollisionEnter
+  void (Component::*call)(const Collision&) = phase == Phase::Enter  ? &Component::OnCollisionEnter
                                               : phase == Phase::Stay ? &Component::OnCollisionStay
                                                                      : &Component::OnCollisionExit;
-  NotifyComponents(self.Owner(), pair, [&](Component& component) { (component.*hook)(collision); });
+  NotifyComponents(self.Owner(), hook, pair, [&](Component& component) { (component.*call)(collision); });
 }
 
-// Components added by a call wait for the next step; removed ones are skipped.
-// A side that leaves the physics world ends the pair's calls, its own later
-// components included.
+// Only components that override `hook` are called. Components added by a call
+// wait for the next step; removed ones are skipped. A side that leaves the
+// physics world ends the pair's calls, its own later components included.
 template <class Call>
-void ContactDispatcher::NotifyComponents(SceneObject& object, const ContactPair& pair, const Call& call) {
+void ContactDispatcher::NotifyComponents(SceneObject& object, ContactHook hook, const ContactPair& pair,
+                                         const Call& call) {
   const std::size_t count = object.Components().size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* component = object.Components()[i];
-    if (component->IsLive()) WorldInternals::Guard(world_, [&] { call(*component); });
+    if (!HasHook(component->Type().contactHooks, hook) || !component->IsLive()) continue;
+    WorldInternals::Guard(world_, [&] { call(*component); });
     if (!InPhysicsWorld(pair)) return;
   }
 }

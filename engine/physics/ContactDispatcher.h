@@ -1,8 +1,8 @@
 #pragma once
 // Raises a step's contact changes: exits, then enters, then stays (from the
 // step after the enter), pair order within each, once per step on every live
-// component of both objects (disabled ones too; destroyed or queued ones not),
-// the object of the lower collider id first:
+// component of both objects whose class overrides the hook (disabled ones too;
+// destroyed or queued ones not), the object of the lower collider id first:
 //  - OnTriggerEnter/Stay/Exit(other) when at least one collider is a trigger;
 //  - OnCollisionEnter/Stay/Exit(collision) otherwise (solid pairs that involve
 //    a non-kinematic rigid body; the tracker holds no other solid pairs).
@@ -20,6 +20,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/ContactPair.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/scene/Component.h"
 
 #include <cstdint>
 #include <span>
@@ -43,12 +44,13 @@ class ContactDispatcher {
  private:
   enum class Phase : std::uint8_t { Enter, Stay, Exit };
 
+  static ContactHook HookFor(ContactKind kind, Phase phase);
   void Deliver(const ContactPair& pair, Phase phase, std::span<const ContactPoint> points);
   bool InPhysicsWorld(const ContactPair& pair) const;
-  void Notify(Collider& self, Collider& other, const ContactPair& pair, Phase phase, bool flipped,
+  void Notify(Collider& self, Collider& other, const ContactPair& pair, Phase phase, ContactHook hook, bool flipped,
               std::span<const ContactPoint> points);
   template <class Call>
-  void NotifyComponents(SceneObject& object, const ContactPair& pair, const Call& call);
+  void NotifyComponents(SceneObject& object, ContactHook hook, const ContactPair& pair, const Call& call);
 
   World& world_;
   std::vector<ContactPoint> sideContacts_;  // one side's view of a pair's points, reused

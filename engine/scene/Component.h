@@ -7,6 +7,7 @@
 #include "engine/time/Routine.h"
 #include "engine/core/TypeRegistry.h"
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -30,6 +31,23 @@ constexpr bool HasPhase(UpdatePhase set, UpdatePhase phase) {
   return (static_cast<std::uint8_t>(set) & static_cast<std::uint8_t>(phase)) != 0;
 }
 
+// The contact hooks a component's class overrides: only those are called.
+enum class ContactHook : std::uint8_t {
+  None = 0,
+  TriggerEnter = 1,
+  TriggerStay = 2,
+  TriggerExit = 4,
+  CollisionEnter = 8,
+  CollisionStay = 16,
+  CollisionExit = 32,
+};
+constexpr ContactHook operator|(ContactHook a, ContactHook b) {
+  return static_cast<ContactHook>(static_cast<std::uint8_t>(a) | static_cast<std::uint8_t>(b));
+}
+constexpr bool HasHook(ContactHook set, ContactHook hook) {
+  return (static_cast<std::uint8_t>(set) & static_cast<std::uint8_t>(hook)) != 0;
+}
+
 class Component;
 
 // What the world knows of a component's concrete class without RTTI lookups.
@@ -37,6 +55,7 @@ struct ComponentType {
   TypeKey key = nullptr;
   const std::type_info* info = nullptr;
   Component* (*clone)(const Component&) = nullptr;  // null when the class cannot be copied
+  ContactHook contactHooks = ContactHook::None;
 };
 
 template <class T>
@@ -123,11 +142,28 @@ constexpr auto CloneFunction() -> Component* (*)(const Component&) {
     return nullptr;
   }
 }
+
+// A hook counts as overridden unless naming it through T finds Component's
+// own: an override that T makes private or overloads cannot be named here,
+// and is heard rather than missed.
+template <class T>
+constexpr ContactHook ContactHooksOf() {
+  using TriggerHook = void (Component::*)(Collider&);
+  using CollisionHook = void (Component::*)(const Collision&);
+  const auto unless = [](bool inherited, ContactHook hook) { return inherited ? ContactHook::None : hook; };
+  return unless(requires { { &T::OnTriggerEnter } -> std::same_as<TriggerHook>; }, ContactHook::TriggerEnter) |
+         unless(requires { { &T::OnTriggerStay } -> std::same_as<TriggerHook>; }, ContactHook::TriggerStay) |
+         unless(requires { { &T::OnTriggerExit } -> std::same_as<TriggerHook>; }, ContactHook::TriggerExit) |
+         unless(requires { { &T::OnCollisionEnter } -> std::same_as<CollisionHook>; }, ContactHook::CollisionEnter) |
+         unless(requires { { &T::OnCollisionStay } -> std::same_as<CollisionHook>; }, ContactHook::CollisionStay) |
+         unless(requires { { &T::OnCollisionExit } -> std::same_as<CollisionHook>; }, ContactHook::CollisionExit);
+}
 }  // namespace detail
 
 template <class T>
 const ComponentType& ComponentTypeOf() {
-  static const ComponentType type{KeyOf<T>(), &typeid(T), detail::CloneFunction<T>()};
+  static const ComponentType type{KeyOf<T>(), &typeid(T), detail::CloneFunction<T>(),
+                                  detail::ContactHooksOf<T>()};
   return type;
 }
 

@@ -68,7 +68,14 @@ class SceneObject final : public Object {
   friend class World;
   friend class Transform;
   friend class PhysicsWorld;
+  friend class ContactDispatcher;
   SceneObject() = default;
+
+  // Every component joins its object here, its type already set.
+  void Append(Component* component) {
+    components_.push_back(component);
+    contactHooks_ = contactHooks_ | component->Type().contactHooks;
+  }
 
   template <class T, class Visit>
   bool VisitDescendants(bool includeInactive, Visit&& visit) const;
@@ -83,6 +90,9 @@ class SceneObject final : public Object {
   bool physicsDirty_ = false;
   int colliderCount_ = 0;  // colliders on this object, kept by the physics world
   std::vector<Component*> components_;  // non-owning; [0] is the transform
+  // The contact hooks some component overrides, for skipping objects that hear
+  // none. Kept after a removal: an extra bit costs a walk that calls no one.
+  ContactHook contactHooks_ = ContactHook::None;
 };
 
 }  // namespace engine

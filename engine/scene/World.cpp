@@ -143,7 +143,7 @@ SceneObject& World::NewSceneObject(std::string name, bool isTemplate) {
   transform->owner_ = object;
   transform->type_ = &ComponentTypeOf<Transform>();
   Adopt(transform);
-  object->components_.push_back(transform);
+  object->Append(transform);
   sceneObjects_.push_back(object);
   return *object;
 }
@@ -169,7 +169,7 @@ void World::AttachComponent(SceneObject& owner, Component* component, const Comp
   component->owner_ = &owner;
   component->type_ = &type;
   Adopt(component);
-  owner.components_.push_back(component);
+  owner.Append(component);
   RefreshActivation(owner);
 }
 
@@ -242,7 +242,7 @@ SceneObject& World::CopyHierarchy(const SceneObject& original, Transform* parent
       copy->owner_ = copies[s];
       copy->type_ = component->type_;
       Occupy(id.index, copy);
-      copies[s]->components_.push_back(copy);
+      copies[s]->Append(copy);
     }
   }
   return *copies.front();

@@ -1,6 +1,7 @@
 #include "serialization/Probe.h"
 
 #include "engine/core/MethodRegistry.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/serialization/FieldDeclaration.h"
 
@@ -19,6 +20,8 @@ AF_REGISTER_TYPE(Shape, void, "Tests.Shape");
 AF_REGISTER_FIELDS(Shape, void);
 AF_REGISTER_TYPE(Circle, Shape, "Tests.Circle");
 AF_REGISTER_FIELDS(Circle, Shape);
+
+void Probe::OnTriggerEnter(engine::Collider& other) { calls.push_back("TriggerEnter " + other.Owner().Name()); }
 
 void Leaf::DeclareFields(engine::FieldDeclaration<Leaf>& fields) {
   fields.Add("size", &Leaf::size);

@@ -68,6 +68,8 @@ class Probe : public engine::Component {
     countAtAwake = count;
     partnerAtAwake = static_cast<bool>(partner);
   }
+  // Written to `calls` as "TriggerEnter <other object>".
+  void OnTriggerEnter(engine::Collider& other) override;
 };
 
 }  // namespace serializationtest

@@ -177,6 +177,19 @@ TEST_F(SceneFileTest, DisplayConditionsReadFileData) {
   EXPECT_FALSE(engine::FieldRegistry::IsShown(*label, Json{{"mood", "Angry"}}));
 }
 
+TEST_F(SceneFileTest, AComponentBuiltFromAFileHearsTheContactHooksItsClassOverrides) {
+  Build(R"({"format": 1, "scene": "Zone", "objects": [
+    {"id": 1, "name": "Zone", "components": [
+      {"id": 2, "type": "Engine.BoxCollider", "fields": {"size": [2, 2, 2], "isTrigger": true}},
+      {"id": 3, "type": "Tests.Probe"}]},
+    {"id": 4, "name": "Visitor", "position": [10, 0, 0], "components": [{"id": 5, "type": "Engine.BoxCollider"}]}
+  ]})");
+  world.Step(0.02f);
+  world.Find("Visitor")->GetTransform().SetPosition(engine::Vec3::Zero);
+  world.Step(0.02f);
+  EXPECT_EQ(ProbeOf("Zone").calls, std::vector<std::string>{"TriggerEnter Visitor"});
+}
+
 struct BadFile {
   const char* what;
   const char* text;

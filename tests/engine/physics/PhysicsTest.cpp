@@ -695,6 +695,95 @@ TEST_F(PhysicsTest, ZoneThatHidesItselfEndsThatPairsCallsAtOnce) {
   EXPECT_EQ(Count("Zone.TriggerEnter(Visitor)"), 2) << "shown again: a new contact";
 }
 
+// Each writes "<label>.<Hook>" for one trigger hook and one collision hook, of
+// different phases, so that a call reaching the wrong component or the wrong
+// hook shows.
+class HookWriter : public Component {
+ public:
+  HookWriter(CallLog* log, std::string label) : log_(log), label_(std::move(label)) {}
+
+ protected:
+  void Write(const char* hook) { log_->push_back(label_ + "." + hook); }
+
+ private:
+  CallLog* log_;
+  std::string label_;
+};
+
+class StayAndEnter : public HookWriter {
+ public:
+  using HookWriter::HookWriter;
+  void OnTriggerStay(Collider&) override { Write("TriggerStay"); }
+  void OnCollisionEnter(const Collision&) override { Write("CollisionEnter"); }
+};
+
+class EnterAndExit : public HookWriter {
+ public:
+  using HookWriter::HookWriter;
+  void OnTriggerEnter(Collider&) override { Write("TriggerEnter"); }
+  void OnCollisionExit(const Collision&) override { Write("CollisionExit"); }
+};
+
+class InheritsEnterAndExit : public EnterAndExit {
+ public:
+  using EnterAndExit::EnterAndExit;
+};
+
+class PrivateExitAndStay : public HookWriter {
+ public:
+  using HookWriter::HookWriter;
+
+ private:
+  void OnTriggerExit(Collider&) override { Write("TriggerExit"); }
+  void OnCollisionStay(const Collision&) override { Write("CollisionStay"); }
+};
+
+class Silent : public Component {};
+
+TEST(ContactHookTest, OnlyComponentsWhoseClassOverridesAHookHearItInComponentOrder) {
+  struct Case {
+    bool trigger;
+    CallLog enter, stay, exit;
+  };
+  const Case cases[] = {
+      {true, {"B.TriggerEnter", "C.TriggerEnter"}, {"A1.TriggerStay", "A2.TriggerStay"}, {"D.TriggerExit"}},
+      {false, {"A1.CollisionEnter", "A2.CollisionEnter"}, {"D.CollisionStay"}, {"B.CollisionExit", "C.CollisionExit"}},
+  };
+  for (const Case& c : cases) {
+    World world;
+    CallLog log;
+    const auto step = [&] {
+      log.clear();
+      world.Step(0.02f);
+      return log;
+    };
+    // The visitor, which hears nothing, comes first: its side is the one skipped.
+    world.BeginActivationBatch();
+    SceneObject& visitor = world.CreateObject("Visitor");
+    visitor.GetTransform().SetPosition({0, 10, 0});
+    visitor.AddComponent<BoxCollider>();
+    if (!c.trigger) visitor.AddComponent<RigidBody>();
+    SceneObject& ground = world.CreateObject("Ground");
+    auto& box = ground.AddComponent<BoxCollider>();
+    box.size = {4, 1, 4};
+    box.isTrigger = c.trigger;
+    ground.AddComponent<StayAndEnter>(&log, "A1");
+    ground.AddComponent<EnterAndExit>(&log, "B");
+    ground.AddComponent<Silent>();
+    ground.AddComponent<PrivateExitAndStay>(&log, "D");
+    ground.AddComponent<InheritsEnterAndExit>(&log, "C");
+    ground.AddComponent<StayAndEnter>(&log, "A2");
+    world.EndActivationBatch();
+    EXPECT_EQ(step(), CallLog{});
+
+    visitor.GetTransform().SetPosition({0, 0.99f, 0});  // resting on the ground
+    EXPECT_EQ(step(), c.enter) << "trigger: " << c.trigger;
+    EXPECT_EQ(step(), c.stay) << "trigger: " << c.trigger;
+    visitor.GetTransform().SetPosition({0, 10, 0});
+    EXPECT_EQ(step(), c.exit) << "trigger: " << c.trigger;
+  }
+}
+
 // A small scene of falling, rolling and pushed bodies, hashed after `frames`.
 std::uint64_t RunScene(float startShift, int frames) {
   World world;
