@@ -20,10 +20,13 @@ void ContactDispatcher::Raise(const ContactTracker<ContactPair>& contacts, std::
 ContactHook ContactDispatcher::HookFor(ContactKind kind, Phase phase) {
   using enum Phase;
   if (kind == ContactKind::Trigger) {
-    return phase == Enter ? ContactHook::TriggerEnter : phase == Stay ? ContactHook::TriggerStay : ContactHook::TriggerExit;
+    return phase == Enter ? ContactHook::TriggerEnter
+           : phase == Stay ? ContactHook::TriggerStay
+                           : ContactHook::TriggerExit;
   }
   return phase == Enter ? ContactHook::CollisionEnter
-                        : phase == Stay ? ContactHook::CollisionStay : ContactHook::CollisionExit;
+         : phase == Stay ? ContactHook::CollisionStay
+                         : ContactHook::CollisionExit;
 }
 
 // A side whose object has no component overriding the hook is skipped: its
