@@ -1,7 +1,7 @@
 #pragma once
 // The Bullet side of a physics world: a discrete dynamics world over a dbvt
-// broadphase with its deferred pair search that knows its members' layers, and
-// the tag that names a collider in a Bullet object (its id in the user
+// broadphase that searches each moved member's pairs in the trees holding a
+// layer it meets (LayeredBroadphase), and the tag that names a collider in a Bullet object (its id in the user
 // indexes, never a pointer). After a step it reports the pairs whose shapes
 // overlap; it also casts rays.
 
