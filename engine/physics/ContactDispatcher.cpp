@@ -41,9 +41,9 @@ void ContactDispatcher::Deliver(const ContactPair& pair, Phase phase, std::span<
   Collider* b = live(pair.b);
   if (!a || !b) return;
   const ContactHook hook = HookFor(pair.kind, phase);
-  const bool aHears = HasHook(a->Owner().contactHooks_, hook);
+  const bool aHears = HasFlag(a->Owner().contactHooks_, hook);
   if (aHears) Notify(*a, *b, pair, phase, hook, false, points);
-  if ((!aHears || InPhysicsWorld(pair)) && HasHook(b->Owner().contactHooks_, hook)) {
+  if ((!aHears || InPhysicsWorld(pair)) && HasFlag(b->Owner().contactHooks_, hook)) {
     Notify(*b, *a, pair, phase, hook, true, points);
   }
 }
@@ -100,7 +100,7 @@ void ContactDispatcher::NotifyComponents(SceneObject& object, ContactHook hook, 
   const std::size_t count = object.Components().size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* component = object.Components()[i];
-    if (!HasHook(component->Type().contactHooks, hook) || !component->IsLive()) continue;
+    if (!HasFlag(component->Type().contactHooks, hook) || !component->IsLive()) continue;
     WorldInternals::Guard(world_, [&] { call(*component); });
     if (!InPhysicsWorld(pair)) return;
   }

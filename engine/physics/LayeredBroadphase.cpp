@@ -68,17 +68,13 @@ void LayeredBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbM
   const btDbvtVolume volume = dbvtProxy.leaf->volume;
   btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
   const Tree after = TreeOf(dbvtProxy);
-  if (before != after) {
-    Count(dbvtProxy, before, -1);
-    Count(dbvtProxy, after, 1);
-  }
+  if (before != after) Transfer(dbvtProxy, before, after);
   if (before != after || NotEqual(volume, dbvtProxy.leaf->volume)) FindPairs(dbvtProxy);
 }
 
 void LayeredBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
   for (btDbvtProxy* proxy = m_stageRoots[StageToRest()]; proxy; proxy = proxy->links[1]) {
-    Count(*proxy, kMoving, -1);
-    Count(*proxy, kFixed, 1);
+    Transfer(*proxy, kMoving, kFixed);
   }
   m_deferedcollide = false;
   collide(dispatcher);
@@ -88,13 +84,12 @@ void LayeredBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
 
 void LayeredBroadphase::MoveToFixedTree(btDbvtProxy& proxy) {
   if (InFixedTree(proxy)) return;
-  Count(proxy, kMoving, -1);
+  Transfer(proxy, kMoving, kFixed);
   Unlink(proxy, m_stageRoots[proxy.stage]);
   Link(proxy, m_stageRoots[STAGECOUNT]);
   m_sets[kMoving].remove(proxy.leaf);
   proxy.leaf = m_sets[kFixed].insert(btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax), &proxy);
   proxy.stage = STAGECOUNT;
-  Count(proxy, kFixed, 1);
   m_fixedleft = m_sets[kFixed].m_leaves;
   m_needcleanup = true;
 }
@@ -118,6 +113,11 @@ void LayeredBroadphase::Count(const btDbvtProxy& proxy, Tree tree, int delta) {
   } else {
     present_[tree] &= ~group;
   }
+}
+
+void LayeredBroadphase::Transfer(const btDbvtProxy& proxy, Tree from, Tree to) {
+  Count(proxy, from, -1);
+  Count(proxy, to, 1);
 }
 
 void LayeredBroadphase::FindPairs(btDbvtProxy& proxy) {

@@ -48,6 +48,7 @@ class LayeredBroadphase final : public btDbvtBroadphase {
 
   static Tree TreeOf(const btDbvtProxy& proxy) { return InFixedTree(proxy) ? kFixed : kMoving; }
   void Count(const btDbvtProxy& proxy, Tree tree, int delta);
+  void Transfer(const btDbvtProxy& proxy, Tree from, Tree to);
   void FindPairs(btDbvtProxy& proxy);
   bool Reaches(const btDbvtProxy& proxy, Tree tree) const;
 

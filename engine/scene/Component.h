@@ -24,12 +24,6 @@ struct PointerEvent;
 
 // The per-tick phases a component takes part in; read when it is enabled.
 enum class UpdatePhase : std::uint8_t { None = 0, Frame = 1, Fixed = 2, Late = 4 };
-constexpr UpdatePhase operator|(UpdatePhase a, UpdatePhase b) {
-  return static_cast<UpdatePhase>(static_cast<std::uint8_t>(a) | static_cast<std::uint8_t>(b));
-}
-constexpr bool HasPhase(UpdatePhase set, UpdatePhase phase) {
-  return (static_cast<std::uint8_t>(set) & static_cast<std::uint8_t>(phase)) != 0;
-}
 
 // The contact hooks a component's class overrides: only those are called.
 enum class ContactHook : std::uint8_t {
@@ -41,11 +35,18 @@ enum class ContactHook : std::uint8_t {
   CollisionStay = 16,
   CollisionExit = 32,
 };
-constexpr ContactHook operator|(ContactHook a, ContactHook b) {
-  return static_cast<ContactHook>(static_cast<std::uint8_t>(a) | static_cast<std::uint8_t>(b));
+
+// Both are sets of one-bit flags.
+template <class Flags>
+concept ComponentFlags = std::same_as<Flags, UpdatePhase> || std::same_as<Flags, ContactHook>;
+
+template <ComponentFlags Flags>
+constexpr Flags operator|(Flags a, Flags b) {
+  return static_cast<Flags>(static_cast<std::uint8_t>(a) | static_cast<std::uint8_t>(b));
 }
-constexpr bool HasHook(ContactHook set, ContactHook hook) {
-  return (static_cast<std::uint8_t>(set) & static_cast<std::uint8_t>(hook)) != 0;
+template <ComponentFlags Flags>
+constexpr bool HasFlag(Flags set, Flags flag) {
+  return (static_cast<std::uint8_t>(set) & static_cast<std::uint8_t>(flag)) != 0;
 }
 
 class Component;

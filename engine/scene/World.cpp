@@ -349,9 +349,9 @@ void World::DeactivateHierarchy(SceneObject& object) {
 void World::EnableComponent(Component& component) {
   component.enabledState_ = true;
   const UpdatePhase phases = component.Phases();
-  if (HasPhase(phases, UpdatePhase::Frame)) Register(component, FramePhase);
-  if (HasPhase(phases, UpdatePhase::Fixed)) Register(component, FixedPhase);
-  if (HasPhase(phases, UpdatePhase::Late)) Register(component, LatePhase);
+  if (HasFlag(phases, UpdatePhase::Frame)) Register(component, FramePhase);
+  if (HasFlag(phases, UpdatePhase::Fixed)) Register(component, FixedPhase);
+  if (HasFlag(phases, UpdatePhase::Late)) Register(component, LatePhase);
   if (!component.started_ && !component.startQueued_) {
     component.startQueued_ = true;
     startQueue_.push_back(component.Id());
